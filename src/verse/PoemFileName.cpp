@@ -33,4 +33,11 @@ QString suggestedNewPath()
     return QDir(defaultFolder()).filePath(QStringLiteral("poème.txt"));
 }
 
+QString identity(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
 } // namespace PoemFileName

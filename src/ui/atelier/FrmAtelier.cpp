@@ -5,6 +5,7 @@
 #include "ui/atelier/PoemGutter.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/WindowParts.h"
+#include "verse/PoemFileName.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -13,7 +14,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QLocale>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStatusBar>
@@ -26,6 +29,36 @@ const QString kPoemFilter = QStringLiteral("Poèmes (*.txt);;Tous les fichiers (
 constexpr int kDefaultWidth = 760, kDefaultHeight = 620;
 // How far a new workbench stands from the last one opened.
 constexpr int kCascadeStep = 40;
+
+// Every workbench window, so that a poem is open in one of them only.
+QList<FrmAtelier *> &registry()
+{
+    static QList<FrmAtelier *> windows;
+    return windows;
+}
+
+// "sans titre", then "sans titre 2"…: a new poem's window by a name of its own.
+QString nextWindowName()
+{
+    static int opened = 0;
+    ++opened;
+    return opened == 1 ? QStringLiteral("sans titre") : QStringLiteral("sans titre %1").arg(opened);
+}
+
+FrmAtelier::DiskChoice askWhatToDo(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, kWindowTitle, text, QMessageBox::NoButton, parent);
+    QPushButton *save = box.addButton(QStringLiteral("Enregistrer quand même"), QMessageBox::DestructiveRole);
+    QPushButton *reload = box.addButton(QStringLiteral("Recharger"), QMessageBox::ActionRole);
+    QPushButton *cancel = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save)
+        return FrmAtelier::DiskChoice::SaveAnyway;
+    if (box.clickedButton() == reload)
+        return FrmAtelier::DiskChoice::Reload;
+    return FrmAtelier::DiskChoice::Cancel;
+}
 
 // The first local file among the dragged items, if any.
 QString droppedFile(const QMimeData *data)
@@ -41,14 +74,17 @@ QString droppedFile(const QMimeData *data)
 } // namespace
 
 FrmAtelier::FrmAtelier(const QString &recoveryFolder, QWidget *parent)
-    : QMainWindow(parent, Qt::Window), m_recovery(recoveryFolder)
+    : QMainWindow(parent, Qt::Window), m_recovery(recoveryFolder), m_windowName(nextWindowName())
 {
+    registry().append(this);
+    m_recovery.setPoem(QString(), m_windowName);
     setObjectName(QStringLiteral("FrmAtelier"));
     setAttribute(Qt::WA_QuitOnClose, false);
     ask = [this](const QString &text, QMessageBox::StandardButtons buttons) {
         return QMessageBox::question(this, kWindowTitle, text, buttons);
     };
     tell = [this](const QString &text) { QMessageBox::warning(this, kWindowTitle, text); };
+    askChangedOnDisk = [this](const QString &text) { return askWhatToDo(this, text); };
     chooseFile = [this](bool saving, const QString &suggested) {
         return saving ? QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer le poème"), suggested, kPoemFilter)
                       : QFileDialog::getOpenFileName(this, QStringLiteral("Ouvrir un poème"), suggested, kPoemFilter);
@@ -64,17 +100,63 @@ FrmAtelier::FrmAtelier(const QString &recoveryFolder, QWidget *parent)
     showTitle();
 }
 
-FrmAtelier::~FrmAtelier() = default;
+FrmAtelier::~FrmAtelier()
+{
+    registry().removeAll(this);
+}
 
 QList<FrmAtelier *> FrmAtelier::openWindows()
 {
     QList<FrmAtelier *> windows;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        auto *atelier = qobject_cast<FrmAtelier *>(widget);
-        if (atelier && atelier->isVisible())
-            windows << atelier;
+    for (FrmAtelier *window : std::as_const(registry())) {
+        if (window->isVisible())
+            windows << window;
     }
     return windows;
+}
+
+FrmAtelier *FrmAtelier::windowFor(const QString &path)
+{
+    if (path.isEmpty())
+        return nullptr;
+    const QString wanted = PoemFileName::identity(path);
+    for (FrmAtelier *window : std::as_const(registry())) {
+        if (!window->m_path.isEmpty() && PoemFileName::identity(window->m_path) == wanted)
+            return window;
+    }
+    return nullptr;
+}
+
+void FrmAtelier::bringForward()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+FrmAtelier *FrmAtelier::openPoem(const QString &path, QStringList *errors)
+{
+    if (FrmAtelier *window = windowFor(path)) {
+        window->bringForward();
+        return window;
+    }
+    const PoemFile::ReadResult poem = PoemFile::read(path);
+    if (!poem.ok) {
+        if (errors)
+            errors->append(poem.error);
+        AppGlobals::instance().preferences.recentPoems.removeAll(QFileInfo(path).absoluteFilePath());
+        return nullptr;
+    }
+    FrmAtelier *window = open();
+    window->takeFile(path, poem);
+    return window;
+}
+
+void FrmAtelier::keepAllUnsaved()
+{
+    for (FrmAtelier *window : std::as_const(registry()))
+        window->writeRecoveryNow();
 }
 
 bool FrmAtelier::isEmptyPoem() const
@@ -87,9 +169,7 @@ FrmAtelier *FrmAtelier::open()
     const QList<FrmAtelier *> others = openWindows();
     for (FrmAtelier *other : others) {
         if (other->isEmptyPoem()) {
-            other->setWindowState(other->windowState() & ~Qt::WindowMinimized);
-            other->raise();
-            other->activateWindow();
+            other->bringForward();
             other->TxtPoeme->setFocus();
             return other;
         }
@@ -116,23 +196,25 @@ FrmAtelier *FrmAtelier::open()
     return window;
 }
 
-FrmAtelier *FrmAtelier::offerRecoveredPoem()
+QList<FrmAtelier *> FrmAtelier::offerRecoveredPoems(const QString &folder)
 {
-    const auto copy = PoemRecovery().pending();
-    if (!copy)
-        return nullptr;
-    const QString name = copy->originalPath.isEmpty() ? QStringLiteral("sans titre") : QFileInfo(copy->originalPath).fileName();
-    const auto answer = QMessageBox::question(
-        nullptr, kWindowTitle,
-        QStringLiteral("Un poème non enregistré (%1) a été gardé lors de la dernière séance. Le reprendre ?").arg(name),
-        QMessageBox::Yes | QMessageBox::No);
-    if (answer != QMessageBox::Yes) {
-        PoemRecovery().discard();
-        return nullptr;
+    QList<FrmAtelier *> windows;
+    const PoemRecovery recovery(folder);
+    for (const PoemRecovery::Copy &copy : recovery.pending()) {
+        const QString when = QLocale(QLocale::French).toString(copy.written.toLocalTime(), QStringLiteral("d MMMM yyyy 'à' HH:mm"));
+        const auto answer = QMessageBox::question(
+            nullptr, kWindowTitle,
+            QStringLiteral("Un poème non enregistré, « %1 », a été gardé le %2. Le reprendre ?").arg(copy.shownName(), when),
+            QMessageBox::Yes | QMessageBox::No);
+        if (answer != QMessageBox::Yes) {
+            recovery.discardCopy(copy);
+            continue;
+        }
+        FrmAtelier *window = open();
+        window->takeRecovered(copy);
+        windows.append(window);
     }
-    FrmAtelier *window = open();
-    window->takeRecovered(*copy);
-    return window;
+    return windows;
 }
 
 void FrmAtelier::build()
@@ -261,7 +343,7 @@ void FrmAtelier::showCurrentLineState()
 
 QString FrmAtelier::poemName() const
 {
-    return m_path.isEmpty() ? QStringLiteral("sans titre") : QFileInfo(m_path).fileName();
+    return m_path.isEmpty() ? m_windowName : QFileInfo(m_path).fileName();
 }
 
 // "[*]" is where the desktop shows the modified mark.
@@ -278,10 +360,14 @@ bool FrmAtelier::isModified() const
 
 void FrmAtelier::closeEvent(QCloseEvent *event)
 {
-    if (settleUnsavedChanges())
+    if (settleUnsavedChanges()) {
+        // Saved, dropped or changed back: its copy has nothing left to keep.
+        m_recoveryTimer.stop();
+        m_recovery.discard();
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }
 
 // When the line is off the metre, the new word's count makes up the difference.

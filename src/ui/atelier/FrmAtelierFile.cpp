@@ -22,6 +22,10 @@ void FrmAtelier::loadText(const QString &text)
 
 bool FrmAtelier::openFile(const QString &path)
 {
+    if (FrmAtelier *other = windowFor(path); other && other != this) {
+        other->bringForward();
+        return false;
+    }
     const PoemFile::ReadResult poem = PoemFile::read(path);
     if (!poem.ok) {
         forgetRecent(path);
@@ -30,10 +34,30 @@ bool FrmAtelier::openFile(const QString &path)
     }
     if (!settleUnsavedChanges())
         return false;
+    return takeFile(path, poem);
+}
+
+bool FrmAtelier::takeFile(const QString &path, const PoemFile::ReadResult &poem)
+{
+    m_recovery.discard();
     m_path = QFileInfo(path).absoluteFilePath();
+    m_diskState = poem.state;
+    m_recovery.setPoem(m_path, m_windowName);
     loadText(poem.text);
     rememberRecent(m_path);
     return true;
+}
+
+bool FrmAtelier::reload()
+{
+    if (m_path.isEmpty())
+        return false;
+    const PoemFile::ReadResult poem = PoemFile::read(m_path);
+    if (!poem.ok) {
+        tell(poem.error);
+        return false;
+    }
+    return takeFile(m_path, poem);
 }
 
 void FrmAtelier::askToOpen()
@@ -47,13 +71,20 @@ void FrmAtelier::newPoem()
 {
     if (!settleUnsavedChanges())
         return;
+    m_recovery.discard();
     m_path.clear();
+    m_diskState = {};
+    m_recovery.setPoem(QString(), m_windowName);
     loadText(QString());
 }
 
 void FrmAtelier::takeRecovered(const PoemRecovery::Copy &copy)
 {
     m_path = copy.originalPath;
+    // The file as it is now: the copy's text is what the poet wants kept,
+    // and saving it over the file is the point of taking it back.
+    m_diskState = m_path.isEmpty() ? PoemDiskState {} : PoemDiskState::current(m_path);
+    m_recovery.adopt(copy);
     loadText(copy.text);
     // Still not saved: the poet decides where it goes.
     TxtPoeme->document()->setModified(true);
@@ -79,15 +110,37 @@ bool FrmAtelier::saveAsChosen()
 
 bool FrmAtelier::saveAs(const QString &path)
 {
+    if (FrmAtelier *other = windowFor(path); other && other != this) {
+        tell(QStringLiteral("Le poème « %1 » est ouvert dans une autre fenêtre de l'atelier. "
+                            "Enregistrez-le sous un autre nom, ou fermez d'abord cette fenêtre.")
+                 .arg(QFileInfo(path).fileName()));
+        other->bringForward();
+        return false;
+    }
+    const bool samePoem = !m_path.isEmpty() && PoemFileName::identity(path) == PoemFileName::identity(m_path);
+    if (samePoem && m_diskState.changedOnDisk(path)) {
+        const DiskChoice choice = askChangedOnDisk(
+            QStringLiteral("Le fichier « %1 » a été modifié par un autre programme depuis son ouverture. "
+                           "Enregistrer quand même (ses changements seront perdus), le recharger "
+                           "(les changements faits ici seront perdus), ou annuler ?")
+                .arg(QFileInfo(path).fileName()));
+        if (choice == DiskChoice::Reload)
+            reload();
+        if (choice != DiskChoice::SaveAnyway)
+            return false;
+    }
     QString error;
-    if (!PoemFile::save(path, TxtPoeme->toPlainText(), &error)) {
+    PoemDiskState written;
+    if (!PoemFile::save(path, TxtPoeme->toPlainText(), &error, &written)) {
         tell(error);
         return false;
     }
-    m_path = QFileInfo(path).absoluteFilePath();
-    rememberRecent(m_path);
     m_recoveryTimer.stop();
     m_recovery.discard();
+    m_path = QFileInfo(path).absoluteFilePath();
+    m_diskState = written;
+    m_recovery.setPoem(m_path, m_windowName);
+    rememberRecent(m_path);
     TxtPoeme->document()->setModified(false);
     showTitle();
     return true;
@@ -98,12 +151,27 @@ void FrmAtelier::writeRecoveryNow()
     if (!isModified())
         return;
     QString error;
-    if (m_recovery.write(TxtPoeme->toPlainText(), m_path, &error)) {
+    if (m_recovery.write(TxtPoeme->toPlainText(), &error)) {
         LblSecours->setText(QStringLiteral("Copie de secours faite"));
+        LblSecours->setForegroundRole(QPalette::PlaceholderText);
+        LblSecours->setFont(QFont());
         LblSecours->setToolTip(m_recovery.copyPath());
-    } else {
-        LblSecours->setText(QStringLiteral("Copie de secours impossible"));
-        LblSecours->setToolTip(error);
+        m_recoveryFailureTold = false;
+        return;
+    }
+    // Said plainly, and once: the poem is then only in this window.
+    LblSecours->setText(QStringLiteral("Copie de secours impossible : enregistrez le poème"));
+    QPalette alarm = LblSecours->palette();
+    alarm.setColor(QPalette::WindowText, QColor(176, 0, 0));
+    LblSecours->setPalette(alarm);
+    LblSecours->setForegroundRole(QPalette::WindowText);
+    QFont bold = LblSecours->font();
+    bold.setBold(true);
+    LblSecours->setFont(bold);
+    LblSecours->setToolTip(error);
+    if (!m_recoveryFailureTold) {
+        m_recoveryFailureTold = true;
+        tell(error + QStringLiteral("\nLe poème n'est gardé que dans cette fenêtre : enregistrez-le pour ne pas le perdre."));
     }
 }
 
