@@ -2,11 +2,13 @@
 
 #include "lexicon/AppGlobals.h"
 #include "ui/atelier/AtelierWarnings.h"
+#include "ui/atelier/LineSummary.h"
 #include "ui/atelier/PoemGutter.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/WindowParts.h"
 #include "verse/PoemFileName.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -245,6 +247,7 @@ void FrmAtelier::build()
     statusBar()->addWidget(LblEtat, 1);
     statusBar()->addPermanentWidget(LblSecours);
 
+    buildTools();
     buildActions();
     buildWarningsMenu();
     buildMenus();
@@ -258,6 +261,7 @@ void FrmAtelier::build()
     connect(TxtPoeme, &QWidget::customContextMenuRequested, this, &FrmAtelier::showEditorMenu);
     connect(TxtPoeme->document(), &QTextDocument::contentsChange, this, &FrmAtelier::onContentsChange);
     connect(TxtPoeme, &QPlainTextEdit::cursorPositionChanged, this, &FrmAtelier::showCurrentLineState);
+    connect(TxtPoeme, &QPlainTextEdit::cursorPositionChanged, this, &FrmAtelier::announceCurrentLine);
     connect(TxtPoeme->document(), &QTextDocument::modificationChanged, this, &FrmAtelier::showTitle);
     setFocusProxy(TxtPoeme);
 }
@@ -326,6 +330,7 @@ void FrmAtelier::onContentsChange(int position, int removed, int added)
         m_scansion.setLines(document->toPlainText().split(u'\n'));
     Gutter->update();
     showCurrentLineState();
+    announceCurrentLine();
     if (document->isModified())
         m_recoveryTimer.start();
 }
@@ -339,6 +344,21 @@ void FrmAtelier::showCurrentLineState()
         LblEtat->setText(QStringLiteral("%1 syllabes").arg(figures.syllables));
     else
         LblEtat->setText(figures.warnings.join(QStringLiteral(" ; ")));
+}
+
+// A screen reader hears the new line's figures: the editor's description
+// says them, and the change is announced.
+void FrmAtelier::announceCurrentLine()
+{
+    const int line = TxtPoeme->textCursor().blockNumber();
+    const QString summary = LineSummary::spoken(line, m_scansion.figures(line));
+    if (line == m_announcedLine && TxtPoeme->accessibleDescription() == summary)
+        return;
+    m_announcedLine = line;
+    TxtPoeme->setAccessibleDescription(summary);
+    Gutter->setAccessibleDescription(summary);
+    QAccessibleEvent event(TxtPoeme, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 QString FrmAtelier::poemName() const
@@ -430,7 +450,9 @@ void FrmAtelier::showNewFigures()
 void FrmAtelier::showEditorMenu(const QPoint &point)
 {
     std::unique_ptr<QMenu> menu(TxtPoeme->createStandardContextMenu(point));
-    addWordCountActions(menu.get(), TxtPoeme->cursorForPosition(point).position());
+    const int position = TxtPoeme->cursorForPosition(point).position();
+    addWordCountActions(menu.get(), position);
+    addSpellingActions(menu.get(), position);
     menu->exec(TxtPoeme->viewport()->mapToGlobal(point));
 }
 

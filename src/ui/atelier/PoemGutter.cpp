@@ -1,6 +1,7 @@
 #include "ui/atelier/PoemGutter.h"
 
 #include "ui/atelier/PoemScansion.h"
+#include "ui/common/LookColours.h"
 
 #include <QHelpEvent>
 #include <QPainter>
@@ -51,8 +52,12 @@ QString PoemGutter::lineText(const PoemScansion &scansion, int line)
 void PoemGutter::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(), QColor(238, 242, 251));
-    painter.setPen(QColor(88, 128, 190));
+    // The design's light blue band, or the palette's with the desktop look
+    // (a dark desktop gives a dark band).
+    const QColor band = Look::designColour(QPalette::AlternateBase, QColor(238, 242, 251));
+    const QColor ink = Look::designColour(QPalette::Text, QColor(40, 40, 60));
+    painter.fillRect(event->rect(), band);
+    painter.setPen(Look::designColour(QPalette::Mid, QColor(88, 128, 190)));
     painter.drawLine(width() - 1, event->rect().top(), width() - 1, event->rect().bottom());
     EditorGeometry *editor = geometryOf(m_editor);
     QTextBlock block = editor->firstVisibleBlock();
@@ -64,7 +69,7 @@ void PoemGutter::paintEvent(QPaintEvent *event)
             break;
         const LineFigures &figures = m_scansion.figures(block.blockNumber());
         if (!figures.blank) {
-            painter.setPen(figures.warnings.isEmpty() ? QColor(40, 40, 60) : QColor(190, 30, 30));
+            painter.setPen(figures.warnings.isEmpty() ? ink : QColor(210, 40, 40));
             // Count, letter, genre and marks each in a column of its own.
             const int h = int(bounds.height());
             painter.drawText(QRect(0, y, 30, h), Qt::AlignRight | Qt::AlignTop, QString::number(figures.syllables));
