@@ -80,7 +80,7 @@ void TestLayoutsFit::windowsAtLargerFonts_data()
         {QStringLiteral("message"), false},  {QStringLiteral("orthographe"), false},
         {QStringLiteral("synonymes"), false},
     };
-    for (const int points : {11, 14}) {
+    for (const int points : {9, 11, 14}) {
         for (const auto &[name, laidOut] : windows)
             QTest::newRow(qPrintable(QStringLiteral("%1 %2 pt").arg(name).arg(points))) << name << points << laidOut;
     }
@@ -111,6 +111,9 @@ void TestLayoutsFit::windowsAtLargerFonts()
     const std::unique_ptr<QWidget> shown = makers.value(window)(&main);
     shown->show();
     QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    // VERSALUNE_GRAB_DIR=folder keeps a picture of each window, to look at.
+    if (const QString folder = qEnvironmentVariable("VERSALUNE_GRAB_DIR"); !folder.isEmpty())
+        shown->grab().save(QStringLiteral("%1/%2-%3pt.png").arg(folder, window).arg(points));
     QStringList faults = outside(shown.get());
     faults += clippedTexts(shown.get());
     if (!laidOut && !faults.isEmpty())

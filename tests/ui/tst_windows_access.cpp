@@ -7,6 +7,7 @@
 #include "lexicon/InternalErrorReport.h"
 #include "lexicon/LexiconData.h"
 #include "ui/common/AccessibleNames.h"
+#include "ui/atelier/FindReplaceDialog.h"
 #include "ui/atelier/FrmAtelier.h"
 #include "ui/windows/FrmConseils.h"
 #include "ui/windows/FrmDicOrtho.h"
@@ -23,6 +24,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -62,6 +64,12 @@ QList<Window> secondaryWindows(const QString &recoveryFolder)
         {"erreur", [](QWidget *) { return std::make_unique<FrmZErr>(InternalErrorReport::instance()); }, false},
         {"lien", [](QWidget *) { return std::make_unique<OpenWithDialog>(QStringLiteral("https://exemple.fr")); }, false},
         {"atelier", [recoveryFolder](QWidget *) { return std::make_unique<FrmAtelier>(recoveryFolder); }, false},
+        {"recherche", [](QWidget *main) {
+             auto *editor = new QPlainTextEdit(main);
+             auto dialog = std::make_unique<FindReplaceDialog>(editor, nullptr);
+             dialog->showFor(true);
+             return dialog;
+         }, false},
         {"à propos", [](QWidget *main) { return std::make_unique<FrmPropos>(main); }, true},
     };
 }

@@ -47,7 +47,7 @@ FindReplaceDialog::FindReplaceDialog(QPlainTextEdit *editor, QWidget *parent)
     CmdSuivant = new QPushButton(QStringLiteral("&Suivant"), this);
     CmdSuivant->setDefault(true);
     CmdPrecedent = new QPushButton(QStringLiteral("&Précédent"), this);
-    CmdRemplacer = new QPushButton(QStringLiteral("Rem&placer"), this);
+    CmdRemplacer = new QPushButton(QStringLiteral("Remp&lacer"), this);
     CmdRemplacerTout = new QPushButton(QStringLiteral("Remplacer &tout"), this);
     CmdFermer = new QPushButton(QStringLiteral("&Fermer"), this);
     auto *buttons = new QVBoxLayout;

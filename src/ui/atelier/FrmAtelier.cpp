@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -178,8 +179,15 @@ FrmAtelier *FrmAtelier::open()
     }
     auto *window = new FrmAtelier;
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // Never larger than the screen's free area (a small screen, a scale of 200 %).
+    const QScreen *screen = others.isEmpty() ? QGuiApplication::primaryScreen() : others.last()->screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    if (area.isValid())
+        window->resize(window->size().boundedTo(area.size() * 9 / 10));
     if (others.isEmpty()) {
-        WindowParts::placeUpperCentre(window);
+        if (area.isValid())
+            window->move(area.x() + (area.width() - window->width()) / 2,
+                         area.y() + std::max(0, (area.height() - window->height()) / 3));
     } else {
         // Down and to the right of the last one, back to the top left of the
         // screen when that would leave it.
