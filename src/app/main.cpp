@@ -8,8 +8,8 @@
 #include "lexicon/SingleInstance.h"
 #include "ui/main/FrmDisplay.h"
 #include "ui/main/OptionsFile.h"
-#include "ui/windows/LookColours.h"
-#include "ui/windows/FrmAtelier.h"
+#include "ui/common/LookColours.h"
+#include "ui/atelier/FrmAtelier.h"
 #include "ui/windows/FrmCharge.h"
 
 #include <QApplication>

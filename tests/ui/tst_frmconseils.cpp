@@ -4,7 +4,7 @@
 #include "ui/windows/FirstStart.h"
 #include "ui/windows/FrmConseils.h"
 #include "ui/windows/SearchTips.h"
-#include "ui/windows/WindowChrome.h"
+#include "ui/common/WindowChrome.h"
 
 #include <QApplication>
 #include <QFile>

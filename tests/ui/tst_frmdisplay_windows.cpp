@@ -8,7 +8,7 @@
 #include "ui/windows/FrmOption.h"
 #include "ui/windows/FrmPropos.h"
 #include "ui/windows/HelpSite.h"
-#include "ui/windows/WindowChrome.h"
+#include "ui/common/WindowChrome.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 #include "ui/windows/FrmMail.h"
 #include "ui/windows/MailForm.h"
 #include "ui/windows/MailLink.h"
-#include "ui/windows/WindowChrome.h"
+#include "ui/common/WindowChrome.h"
 
 #include <QGuiApplication>
 #include <QLabel>

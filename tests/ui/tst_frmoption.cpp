@@ -3,8 +3,8 @@
 // kept out of reach while it is open.
 #include "CaptionFit.h"
 #include "ui/windows/FrmOption.h"
-#include "ui/windows/WindowChrome.h"
-#include "ui/windows/WindowParts.h"
+#include "ui/common/WindowChrome.h"
+#include "ui/common/WindowParts.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -5,7 +5,7 @@
 #include "ui/windows/FrmMail.h"
 #include "ui/windows/FrmPropos.h"
 #include "ui/windows/HelpSite.h"
-#include "ui/windows/WindowChrome.h"
+#include "ui/common/WindowChrome.h"
 
 #include <QApplication>
 #include <QDir>

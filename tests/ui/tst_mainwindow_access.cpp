@@ -5,7 +5,7 @@
 #include "VisibleControls.h"
 #include "ui/main/HelpIcon.h"
 #include "ui/main/MainWindowAccess.h"
-#include "ui/windows/WindowChrome.h"
+#include "ui/common/WindowChrome.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -1,7 +1,7 @@
 #include "ui/main/FrmDisplay.h"
-#include "ui/windows/LookColours.h"
+#include "ui/common/LookColours.h"
 #include "ui/main/MainWindowAccess.h"
-#include "ui/windows/MessageBoxes.h"
+#include "ui/common/MessageBoxes.h"
 
 #include "lexicon/AppGlobals.h"
 #include "lexicon/AppPaths.h"
@@ -17,7 +17,7 @@
 #include "ui/main/MainWindowLook.h"
 #include "ui/windows/FirstStart.h"
 #include "ui/windows/FrmMessage.h"
-#include "ui/windows/WindowChrome.h"
+#include "ui/common/WindowChrome.h"
 
 #include <QCheckBox>
 #include <algorithm>

@@ -3,8 +3,8 @@
 #include "ui/main/FrmDisplay.h"
 #include "ui/main/MainGeometry.h"
 #include "ui/main/WordDetails.h"
-#include "ui/windows/FrmAtelier.h"
-#include "ui/windows/WindowChrome.h"
+#include "ui/atelier/FrmAtelier.h"
+#include "ui/common/WindowChrome.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -44,8 +44,10 @@ void FrmDisplay::placeAtelierButton()
 
 void FrmDisplay::connectAtelier(FrmAtelier *atelier)
 {
-    if (!atelier)
+    // A workbench brought forward again is already linked.
+    if (!atelier || atelier->property("linkedToMainWindow").toBool())
         return;
+    atelier->setProperty("linkedToMainWindow", true);
     connect(atelier, &FrmAtelier::rhymeSearchWanted, this,
             [this, atelier](const QString &word, const QString &genre, int syllables) {
                 m_poemAsker = atelier;

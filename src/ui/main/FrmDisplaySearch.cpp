@@ -8,7 +8,7 @@
 #include "search/SearchDuration.h"
 #include "ui/main/HelpIcon.h"
 #include "ui/main/MainWindowLook.h"
-#include "ui/windows/WindowChrome.h"
+#include "ui/common/WindowChrome.h"
 
 #include <QCheckBox>
 #include <QLabel>

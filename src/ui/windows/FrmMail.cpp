@@ -1,13 +1,13 @@
 #include "ui/windows/FrmMail.h"
-#include "ui/windows/AccessibleNames.h"
-#include "ui/windows/LookColours.h"
-#include "ui/windows/MessageBoxes.h"
+#include "ui/common/AccessibleNames.h"
+#include "ui/common/LookColours.h"
+#include "ui/common/MessageBoxes.h"
 
 #include "lexicon/AppGlobals.h"
 #include "ui/windows/HelpSite.h"
 #include "ui/windows/MailLink.h"
-#include "ui/windows/WindowChrome.h"
-#include "ui/windows/WindowParts.h"
+#include "ui/common/WindowChrome.h"
+#include "ui/common/WindowParts.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -1,11 +1,11 @@
 #include "ui/windows/FrmOption.h"
-#include "ui/windows/AccessibleNames.h"
-#include "ui/windows/MessageBoxes.h"
+#include "ui/common/AccessibleNames.h"
+#include "ui/common/MessageBoxes.h"
 
-#include "ui/windows/LookColours.h"
+#include "ui/common/LookColours.h"
 #include "ui/windows/OptionHelp.h"
-#include "ui/windows/WindowChrome.h"
-#include "ui/windows/WindowParts.h"
+#include "ui/common/WindowChrome.h"
+#include "ui/common/WindowParts.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>

@@ -1,12 +1,12 @@
 #include "ui/windows/FrmPropos.h"
-#include "ui/windows/AccessibleNames.h"
+#include "ui/common/AccessibleNames.h"
 
-#include "ui/windows/LookColours.h"
+#include "ui/common/LookColours.h"
 #include "lexicon/AppGlobals.h"
 #include "ui/windows/FrmMail.h"
 #include "ui/windows/HelpSite.h"
-#include "ui/windows/WindowChrome.h"
-#include "ui/windows/WindowParts.h"
+#include "ui/common/WindowChrome.h"
+#include "ui/common/WindowParts.h"
 
 #include <QCloseEvent>
 #include <QFrame>

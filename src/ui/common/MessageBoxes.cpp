@@ -1,4 +1,4 @@
-#include "ui/windows/MessageBoxes.h"
+#include "ui/common/MessageBoxes.h"
 
 #include "lexicon/AppGlobals.h"
 

@@ -1,4 +1,4 @@
-#include "ui/windows/AtelierWarnings.h"
+#include "ui/atelier/AtelierWarnings.h"
 
 namespace AtelierWarnings {
 

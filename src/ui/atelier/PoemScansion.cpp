@@ -1,4 +1,4 @@
-#include "ui/windows/PoemScansion.h"
+#include "ui/atelier/PoemScansion.h"
 
 namespace {
 QString genreLetter(RhymeGenre genre)

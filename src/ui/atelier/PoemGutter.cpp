@@ -1,6 +1,6 @@
-#include "ui/windows/PoemGutter.h"
+#include "ui/atelier/PoemGutter.h"
 
-#include "ui/windows/PoemScansion.h"
+#include "ui/atelier/PoemScansion.h"
 
 #include <QHelpEvent>
 #include <QPainter>

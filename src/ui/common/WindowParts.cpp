@@ -1,8 +1,8 @@
-#include "ui/windows/WindowParts.h"
-#include "ui/windows/LookColours.h"
-#include "ui/windows/SharpPixmap.h"
+#include "ui/common/WindowParts.h"
+#include "ui/common/LookColours.h"
+#include "ui/common/SharpPixmap.h"
 
-#include "ui/windows/WindowChrome.h"
+#include "ui/common/WindowChrome.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>

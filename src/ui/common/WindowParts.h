@@ -3,7 +3,7 @@
 // Pieces shared by the secondary windows: their title band, the white band
 // with the program's icon, the "Plus d'info" icon, the missing-field marker,
 // and the off-screen focus holder "Foc".
-#include "ui/windows/WindowChrome.h"
+#include "ui/common/WindowChrome.h"
 
 #include <QColor>
 #include <QLabel>
