@@ -4,6 +4,7 @@
 #include "ui/windows/AtelierWarnings.h"
 #include "ui/windows/LookColours.h"
 #include "lexicon/AppGlobals.h"
+#include "ui/windows/PoemEditor.h"
 #include "ui/windows/PoemGutter.h"
 #include "ui/windows/WindowChrome.h"
 #include "ui/windows/WindowParts.h"
@@ -211,7 +212,8 @@ void FrmAtelier::build()
     buttons->addWidget(CmdFerme);
     layout->addLayout(buttons);
 
-    TxtPoeme = new QPlainTextEdit(this);
+    auto *editor = new PoemEditor(this);
+    TxtPoeme = editor;
     TxtPoeme->setObjectName(QStringLiteral("TxtPoeme"));
     TxtPoeme->setAccessibleName(QStringLiteral("Poème"));
     TxtPoeme->setAccessibleDescription(QStringLiteral("Le texte du poème, un vers par ligne"));
@@ -219,7 +221,7 @@ void FrmAtelier::build()
     QFont font = TxtPoeme->font();
     font.setPointSize(12);
     TxtPoeme->setFont(font);
-    Gutter = new PoemGutter(TxtPoeme, m_scansion);
+    Gutter = new PoemGutter(editor, m_scansion);
     Gutter->setFont(font);
     layout->addWidget(TxtPoeme, 1);
 

@@ -1,0 +1,3 @@
+#include "ui/windows/PoemEditor.h"
+
+PoemEditor::PoemEditor(QWidget *parent) : QPlainTextEdit(parent) {}
