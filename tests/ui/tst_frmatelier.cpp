@@ -37,6 +37,7 @@ private slots:
     void aPoemIsOpenInOneWindowOnly();
     void pipesAndDevicesAreRefusedAtOnce();
     void copyFailureIsToldOnce();
+    void overLongLineIsKeptAndMarked();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -396,6 +397,22 @@ void TestFrmAtelier::copyFailureIsToldOnce()
     QVERIFY(told.first().startsWith(QStringLiteral("Copie de secours impossible")));
     QVERIFY(window.LblSecours->text().contains(QStringLiteral("enregistrez le poème")));
     window.TxtPoeme->document()->setModified(false);
+}
+
+void TestFrmAtelier::overLongLineIsKeptAndMarked()
+{
+    const QString prose = QStringLiteral("une page de prose ").repeated(100);
+    m_window->TxtPoeme->setPlainText(QStringLiteral("Demain, dès l'aube, à l'heure où blanchit la campagne,\n") + prose);
+    const PoemScansion &scansion = m_window->scansion();
+    QVERIFY(scansion.figures(1).tooLong);
+    QCOMPARE(PoemGutter::lineText(scansion, 1), QStringLiteral(" —  trop longue"));
+    QCOMPARE(scansion.figures(0).syllables, 12);
+    QTextCursor cursor(m_window->TxtPoeme->document()->findBlockByNumber(1));
+    m_window->TxtPoeme->setTextCursor(cursor);
+    QVERIFY(m_window->LblEtat->text().contains(QStringLiteral("trop longue")));
+    QCOMPARE(m_window->TxtPoeme->document()->findBlockByNumber(1).text(), prose);
+    m_window->Gutter->repaint();
+    m_window->TxtPoeme->document()->setModified(false);
 }
 
 QTEST_MAIN(TestFrmAtelier)

@@ -2,6 +2,7 @@
 
 #include "lexicon/AppGlobals.h"
 #include "ui/atelier/AtelierWarnings.h"
+#include "ui/atelier/PoemEditor.h"
 #include "ui/atelier/PoemGutter.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/WindowParts.h"
@@ -220,7 +221,8 @@ void FrmAtelier::build()
     auto *layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    TxtPoeme = new QPlainTextEdit(central);
+    auto *editor = new PoemEditor(central);
+    TxtPoeme = editor;
     TxtPoeme->setObjectName(QStringLiteral("TxtPoeme"));
     TxtPoeme->setAccessibleName(QStringLiteral("Poème"));
     TxtPoeme->setAccessibleDescription(QStringLiteral("Le texte du poème, un vers par ligne"));
@@ -228,7 +230,7 @@ void FrmAtelier::build()
     QFont font = TxtPoeme->font();
     font.setPointSizeF(font.pointSizeF() * 4 / 3);
     TxtPoeme->setFont(font);
-    Gutter = new PoemGutter(TxtPoeme, m_scansion);
+    Gutter = new PoemGutter(editor, m_scansion);
     Gutter->setFont(font);
     layout->addWidget(TxtPoeme);
     setCentralWidget(central);
