@@ -2,9 +2,11 @@
 # Installs what the build, the tests and the program need on Debian 12 (run as
 # root), and the packages named as arguments (what another script needs).
 # The tests of the installed copy check it with desktop-file-utils, appstream
-# and man-db; clang brings libFuzzer and the sanitizers for the fuzz harnesses.
+# and man-db; clang brings libFuzzer and the sanitizers for the fuzz harnesses;
+# zlib reads the dictionary's compressed articles, and stardict-xmlittre is
+# that dictionary (the program opens its whole articles).
 set -euo pipefail
-packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev zlib1g-dev stardict-xmlittre
           libbenchmark-dev python3 xvfb xauth fonts-dejavu-core
           qt6-translations-l10n clang
           desktop-file-utils appstream man-db "$@")

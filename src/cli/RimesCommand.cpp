@@ -202,6 +202,27 @@ RimesParse ParseRimesArguments(const QStringList &givenArguments, const Standard
             }
         } else if (name == QLatin1String("--decoupe") || name == QStringLiteral("--d\u00E9coupe")) {
             flag(request.cut);
+        } else if (name == QLatin1String("--definition") || name == QStringLiteral("--d\u00E9finition")) {
+            bool asked = false;
+            flag(asked);
+            if (asked)
+                request.action = RimesRequest::Action::Definition;
+        } else if (name == QLatin1String("--article")) {
+            bool asked = false;
+            flag(asked);
+            if (asked)
+                request.action = RimesRequest::Action::Article;
+        } else if (name == QLatin1String("--classiques")) {
+            bool asked = false;
+            flag(asked);
+            if (asked)
+                request.action = RimesRequest::Action::Classics;
+        } else if (name == QLatin1String("--theme") || name == QStringLiteral("--th\u00E8me")) {
+            const std::optional<QString> value = takeValue();
+            if (!value || value->trimmed().isEmpty())
+                parse.error = QStringLiteral("--theme attend un mot (le th\u00E8me du po\u00E8me).");
+            else
+                request.theme = value->trimmed().toLower();
         } else if (name == QLatin1String("--export")) {
             bool exportAll = false;
             flag(exportAll);
@@ -334,9 +355,20 @@ QString RimesHelpText()
         "                          \u00AB (e) \u00BB un e muet qui ne compte pas, \u00AB \u0115 \u00BB un e\n"
         "                          muet compt\u00E9, \u00AB \u00F6 \u00BB la voyelle d'une di\u00E9r\u00E8se,\n"
         "                          \u00AB * \u00BB un mot lu dans un compte rare\n"
+        "\n"
+        "Sens et usage :\n"
+        "  --definition            la d\u00E9finition courte de MOT (premiers sens de\n"
+        "                          l'article de son lemme dans le Littr\u00E9)\n"
+        "  --article               l'article entier du dictionnaire, lu dans le paquet\n"
+        "                          stardict-xmlittre quand il est install\u00E9\n"
+        "  --classiques            les rimes que les classiques ont faites avec MOT,\n"
+        "                          avec leurs deux vers, l'auteur et l'\u0153uvre\n"
+        "  --theme THEME           les rimes li\u00E9es par le sens \u00E0 THEME d'abord,\n"
+        "                          marqu\u00E9es d'un \u00AB * \u00BB\n"
         "  -h, --aide, --help      cette aide\n"
         "  --version               la version du programme\n"
         "\n"
         "Code de sortie : 0 des rimes trouv\u00E9es, 1 aucune, 2 erreur dans la commande,\n"
-        "3 liste des mots illisible, 4 r\u00E9sultat impossible \u00E0 \u00E9crire.\n");
+        "3 donn\u00E9es illisibles (liste des mots, dictionnaire complet), 4 r\u00E9sultat\n"
+        "impossible \u00E0 \u00E9crire.\n");
 }

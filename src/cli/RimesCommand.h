@@ -11,13 +11,14 @@
 #include <optional>
 
 struct RimesRequest {
-    enum class Action { Search, Export, Help, Version, Scan };
+    enum class Action { Search, Export, Help, Version, Scan, Definition, Article, Classics };
     Action action = Action::Search;
     SearchParameters parameters;   // typedText holds the word as filtered
     QString givenWord;             // the word as given, before filtering
     bool json = false;
     QString scanFile;              // --scander: the poem to scan, "-" for stdin
     bool cut = false;              // --decoupe: each line cut into its syllables
+    QString theme;                 // --theme: the word whose related rhymes come first
     // Notes for stderr: the word changed by the filter or cut to the box's length.
     QStringList notes;
 };

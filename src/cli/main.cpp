@@ -1,5 +1,6 @@
 // rimes: the rhyme dictionary's search on the command line.
 #include "cli/RimesCommand.h"
+#include "cli/RimesMeaning.h"
 #include "cli/RimesOutput.h"
 #include "cli/RimesReport.h"
 #include "cli/RimesScansion.h"
@@ -7,6 +8,9 @@
 #include "lexicon/AppGlobals.h"
 #include "lexicon/DataItems.h"
 #include "lexicon/WordList.h"
+#include "meaning/CoupletStore.h"
+#include "meaning/DefinitionStore.h"
+#include "meaning/DictionaryArticles.h"
 #include "search/SearchRun.h"
 #include "verse/PoemScanner.h"
 #include "verse/VerseLexicon.h"
@@ -100,6 +104,37 @@ int main(int argc, char *argv[])
     case RimesRequest::Action::Version:
         out.write(QStringLiteral("rimes (Versalune) %1\n").arg(AppGlobals::appVersion()).toUtf8());
         return finished(out, RimesExit::Results);
+    case RimesRequest::Action::Definition: {
+        const QString text = DefinitionsText(request.givenWord, DefinitionStore::shipped());
+        if (text.isEmpty()) {
+            printError(QStringLiteral("pas de d\u00E9finition pour \u00AB %1 \u00BB.").arg(request.givenWord));
+            return RimesExit::NothingFound;
+        }
+        out.write(text.toUtf8());
+        return finished(out, RimesExit::Results);
+    }
+    case RimesRequest::Action::Article: {
+        DictionaryArticles dictionary;
+        const ArticleLookup lookup = dictionary.lookup(request.givenWord);
+        if (!lookup.ok()) {
+            printError(lookup.error);
+            return dictionary.installed() && lookup.error.contains(QStringLiteral("n'est pas dans"))
+                       ? RimesExit::NothingFound
+                       : RimesExit::DataUnreadable;
+        }
+        out.write(ArticlesText(lookup).toUtf8());
+        return finished(out, RimesExit::Results);
+    }
+    case RimesRequest::Action::Classics: {
+        const QString text = ClassicsText(request.givenWord, CoupletStore::shipped());
+        if (text.isEmpty()) {
+            printError(QStringLiteral("les classiques n'ont pas fait rimer \u00AB %1 \u00BB (dans les citations du "
+                                      "dictionnaire).").arg(request.givenWord));
+            return RimesExit::NothingFound;
+        }
+        out.write(text.toUtf8());
+        return finished(out, RimesExit::Results);
+    }
     case RimesRequest::Action::Export:
     case RimesRequest::Action::Search:
     case RimesRequest::Action::Scan:

@@ -79,6 +79,7 @@ struct LineScan {
     bool plural = false;         // written ending in s, x or z
     QList<int> hiatusAt;         // words whose end meets the next word's vowel
     QList<int> muteAfterVowelAt; // words ending on an unelided mute e after a vowel ("la vie m'est")
+    bool tooLong = false;        // beyond LongestScannedLine: kept, not counted
     bool blank() const { return words.isEmpty(); }
 };
 
