@@ -193,10 +193,10 @@ void TestFrmAtelier::switchingOffHiatusRemovesItsMark()
     QVERIFY(before >= 1);
     QAction *hiatus = actionNamed(m_window->MnuAlertes, QStringLiteral("Hiatus"));
     QVERIFY(hiatus && hiatus->isChecked());
-    QCOMPARE(m_window->MnuAlertes->actions().size(), 6);
+    QCOMPARE(m_window->MnuAlertes->actions().size(), 8);
     hiatus->trigger();
     QCOMPARE(m_window->scansion().figures(0).warnings.size(), before - 1);
-    QCOMPARE(AppGlobals::instance().preferences.atelierWarnings, QStringLiteral("111011"));
+    QCOMPARE(AppGlobals::instance().preferences.atelierWarnings, QStringLiteral("11101110")); // six flags read, eight written
 
     FrmAtelier later(m_dir->filePath(QStringLiteral("autre")));
     QVERIFY(!actionNamed(later.MnuAlertes, QStringLiteral("Hiatus"))->isChecked());

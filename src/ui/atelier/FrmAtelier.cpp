@@ -446,12 +446,16 @@ void FrmAtelier::addWordCountActions(QMenu *menu, int position)
         const ScannedWord &word = words.at(index);
         if (column < word.start || column > word.start + word.text.size())
             continue;
-        if (!word.ambiguous())
+        // The readings verse allows, and the one the poet may force.
+        QList<int> counts = word.counts;
+        if (word.forced > 0 && !counts.contains(word.forced))
+            counts.append(word.forced);
+        if (counts.size() < 2)
             return;
         QAction *first = menu->actions().isEmpty() ? nullptr : menu->actions().first();
         QList<QAction *> added;
         const bool chosenByPoet = m_scansion.scanner().overrides().contains({line, index});
-        for (const int count : word.counts) {
+        for (const int count : std::as_const(counts)) {
             const QString caption = word.text + QStringLiteral(" : ")
                 + (count == 1 ? QStringLiteral("1 syllabe") : QStringLiteral("%1 syllabes").arg(count));
             auto *action = new QAction(caption, menu);
