@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 // The spellings to try for a word: as given in lower case, then with the
 // ligatures the input box spells out ("coeur") or the dictionary writes out.
@@ -24,23 +26,51 @@ QStringList spellings(const QString &word)
 } // namespace
 
 DefinitionStore::DefinitionStore(const QByteArray &item)
+    : m_item(item)
 {
-    bool forms = false;
-    for (const QByteArray &line : item.split('\n')) {
-        if (line.isEmpty()) {
-            forms = forms || !m_text.isEmpty();
-            continue;
+    std::vector<qsizetype> *part = &m_headwords;
+    for (qsizetype at = 0; at < m_item.size();) {
+        qsizetype end = m_item.indexOf('\n', at);
+        if (end < 0)
+            end = m_item.size();
+        if (end == at) {
+            if (!m_headwords.empty())
+                part = &m_forms;
+        } else if (const qsizetype tab = m_item.indexOf('\t', at); tab > at && tab < end) {
+            part->push_back(at);
         }
-        const qsizetype tab = line.indexOf('\t');
-        if (tab <= 0)
-            continue;
-        const QString key = QString::fromUtf8(line.first(tab));
-        const QString value = QString::fromUtf8(line.sliced(tab + 1));
-        if (forms)
-            m_forms.insert(key, value.split(QLatin1Char(';'), Qt::SkipEmptyParts));
-        else
-            m_text.insert(key, value);
+        at = end + 1;
     }
+}
+
+std::optional<QByteArrayView> DefinitionStore::find(const std::vector<qsizetype> &lines, const QByteArray &key) const
+{
+    const QByteArrayView item(m_item);
+    auto keyOf = [&](qsizetype start) {
+        qsizetype end = m_item.indexOf('\n', start);
+        if (end < 0)
+            end = m_item.size();
+        const qsizetype tab = m_item.indexOf('\t', start);
+        return item.sliced(start, (tab >= 0 && tab < end ? tab : end) - start);
+    };
+    const auto at = std::lower_bound(lines.begin(), lines.end(), key, [&](qsizetype start, const QByteArray &k) {
+        return keyOf(start).compare(k) < 0;
+    });
+    if (at == lines.end() || keyOf(*at) != QByteArrayView(key))
+        return std::nullopt;
+    qsizetype end = m_item.indexOf('\n', *at);
+    if (end < 0)
+        end = m_item.size();
+    const qsizetype valueStart = *at + keyOf(*at).size() + 1;
+    if (valueStart > end)
+        return std::nullopt;   // a line without a tab
+    return item.sliced(valueStart, end - valueStart);
+}
+
+QString DefinitionStore::definitionOf(const QString &headword) const
+{
+    const std::optional<QByteArrayView> text = find(m_headwords, headword.toUtf8());
+    return text ? QString::fromUtf8(*text) : QString();
 }
 
 const DefinitionStore &DefinitionStore::shipped()
@@ -52,10 +82,10 @@ const DefinitionStore &DefinitionStore::shipped()
 QStringList DefinitionStore::headwordsOf(const QString &form) const
 {
     for (const QString &spelling : spellings(form)) {
-        const auto found = m_forms.constFind(spelling);
-        if (found != m_forms.constEnd())
-            return *found;
-        if (m_text.contains(spelling))
+        const QByteArray key = spelling.toUtf8();
+        if (const std::optional<QByteArrayView> lemmas = find(m_forms, key))
+            return QString::fromUtf8(*lemmas).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        if (find(m_headwords, key))
             return {spelling};
     }
     return {};
@@ -65,9 +95,9 @@ QList<Definition> DefinitionStore::lookup(const QString &word) const
 {
     QList<Definition> out;
     for (const QString &headword : headwordsOf(word)) {
-        const auto text = m_text.constFind(headword);
-        if (text != m_text.constEnd())
-            out.append({headword, *text});
+        const QString text = definitionOf(headword);
+        if (!text.isEmpty())
+            out.append({headword, text});
     }
     return out;
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+// What each lemma is about: the words nearest to it in meaning, made by the
+// data build from the thesaurus, the definitions and the quotations
+// ("mer": eau, flot, onde, marée, océan ...). Read when a theme is first
+// asked for.
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+class ThemeProfiles {
+public:
+    static inline const QString ItemType = QStringLiteral("6_THEMES");
+    static constexpr int ItemId = 303;
+
+    // An item: "lemma<TAB>word word word ..." a line, nearest first.
+    explicit ThemeProfiles(const QByteArray &item);
+    static const ThemeProfiles &shipped();
+
+    // The words near a lemma, empty when the data has none.
+    QStringList near(const QString &lemma) const { return m_near.value(lemma); }
+    bool contains(const QString &lemma) const { return m_near.contains(lemma); }
+    qsizetype size() const { return m_near.size(); }
+
+private:
+    QHash<QString, QStringList> m_near;
+};
