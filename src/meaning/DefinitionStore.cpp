@@ -28,48 +28,14 @@ QStringList spellings(const QString &word)
 DefinitionStore::DefinitionStore(const QByteArray &item)
     : m_item(item)
 {
-    std::vector<qsizetype> *part = &m_headwords;
-    for (qsizetype at = 0; at < m_item.size();) {
-        qsizetype end = m_item.indexOf('\n', at);
-        if (end < 0)
-            end = m_item.size();
-        if (end == at) {
-            if (!m_headwords.empty())
-                part = &m_forms;
-        } else if (const qsizetype tab = m_item.indexOf('\t', at); tab > at && tab < end) {
-            part->push_back(at);
-        }
-        at = end + 1;
-    }
-}
-
-std::optional<QByteArrayView> DefinitionStore::find(const std::vector<qsizetype> &lines, const QByteArray &key) const
-{
-    const QByteArrayView item(m_item);
-    auto keyOf = [&](qsizetype start) {
-        qsizetype end = m_item.indexOf('\n', start);
-        if (end < 0)
-            end = m_item.size();
-        const qsizetype tab = m_item.indexOf('\t', start);
-        return item.sliced(start, (tab >= 0 && tab < end ? tab : end) - start);
-    };
-    const auto at = std::lower_bound(lines.begin(), lines.end(), key, [&](qsizetype start, const QByteArray &k) {
-        return keyOf(start).compare(k) < 0;
-    });
-    if (at == lines.end() || keyOf(*at) != QByteArrayView(key))
-        return std::nullopt;
-    qsizetype end = m_item.indexOf('\n', *at);
-    if (end < 0)
-        end = m_item.size();
-    const qsizetype valueStart = *at + keyOf(*at).size() + 1;
-    if (valueStart > end)
-        return std::nullopt;   // a line without a tab
-    return item.sliced(valueStart, end - valueStart);
+    qsizetype formsStart = 0;
+    m_headwords = SortedLines(m_item, 0, &formsStart);
+    m_forms = SortedLines(m_item, formsStart);
 }
 
 QString DefinitionStore::definitionOf(const QString &headword) const
 {
-    const std::optional<QByteArrayView> text = find(m_headwords, headword.toUtf8());
+    const std::optional<QByteArrayView> text = m_headwords.find(headword.toUtf8());
     return text ? QString::fromUtf8(*text) : QString();
 }
 
@@ -83,9 +49,9 @@ QStringList DefinitionStore::headwordsOf(const QString &form) const
 {
     for (const QString &spelling : spellings(form)) {
         const QByteArray key = spelling.toUtf8();
-        if (const std::optional<QByteArrayView> lemmas = find(m_forms, key))
+        if (const std::optional<QByteArrayView> lemmas = m_forms.find(key))
             return QString::fromUtf8(*lemmas).split(QLatin1Char(';'), Qt::SkipEmptyParts);
-        if (find(m_headwords, key))
+        if (m_headwords.find(key))
             return {spelling};
     }
     return {};

@@ -4,6 +4,8 @@
 // form of the word list, the first sense or two of its lemma's article with
 // the pronunciation note ("(ra-ma-j') s. m. 1° Rameau, branchage ...").
 // The item is read when a definition is first asked for, not at start-up.
+#include "meaning/SortedLines.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -36,15 +38,15 @@ public:
     // The headwords a form is defined by, or the form itself when it is one.
     QStringList headwordsOf(const QString &form) const;
     QString definitionOf(const QString &headword) const;
+    // The headwords of a form whose own spelling is not one, as stored
+    // ("porte;porter"), for the theme search's quick path.
+    std::optional<QByteArrayView> storedHeadwordsOf(QByteArrayView form) const { return m_forms.find(form); }
 
-    qsizetype headwordCount() const { return qsizetype(m_headwords.size()); }
-    qsizetype formCount() const { return qsizetype(m_forms.size()); }
+    qsizetype headwordCount() const { return m_headwords.size(); }
+    qsizetype formCount() const { return m_forms.size(); }
 
 private:
-    // The value of the line whose key is key, if there is one.
-    std::optional<QByteArrayView> find(const std::vector<qsizetype> &lines, const QByteArray &key) const;
-
     QByteArray m_item;
-    std::vector<qsizetype> m_headwords;   // line starts of each part
-    std::vector<qsizetype> m_forms;
+    SortedLines m_headwords;
+    SortedLines m_forms;
 };

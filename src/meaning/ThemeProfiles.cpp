@@ -3,14 +3,15 @@
 #include "lexicon/DataItems.h"
 
 ThemeProfiles::ThemeProfiles(const QByteArray &item)
+    : m_item(item)
+    , m_lines(m_item, 0)
 {
-    for (const QByteArray &line : item.split('\n')) {
-        const qsizetype tab = line.indexOf('\t');
-        if (tab <= 0)
-            continue;
-        m_near.insert(QString::fromUtf8(line.first(tab)),
-                      QString::fromUtf8(line.sliced(tab + 1)).split(QLatin1Char(' '), Qt::SkipEmptyParts));
-    }
+}
+
+QStringList ThemeProfiles::near(const QString &lemma) const
+{
+    const std::optional<QByteArrayView> words = m_lines.find(lemma.toUtf8());
+    return words ? QString::fromUtf8(*words).split(QLatin1Char(' '), Qt::SkipEmptyParts) : QStringList();
 }
 
 const ThemeProfiles &ThemeProfiles::shipped()

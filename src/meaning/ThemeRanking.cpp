@@ -3,6 +3,8 @@
 #include "meaning/DefinitionStore.h"
 #include "meaning/ThemeProfiles.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace {
@@ -22,16 +24,28 @@ ThemeRanking::ThemeRanking(const ThemeProfiles &profiles, const DefinitionStore 
     const QString word = theme.trimmed().toLower();
     if (word.isEmpty())
         return;
-    m_theme.insert(word);
-    for (const QString &lemma : lemmasOf(word))
-        m_theme.insert(lemma);
-    for (const QString &lemma : std::as_const(m_theme))
-        for (const QString &w : m_profiles.near(lemma))
-            m_near.insert(w);
-    for (const QString &w : std::as_const(m_near))
+    const QStringList themeLemmas = lemmasOf(word);
+    for (const QString &lemma : themeLemmas)
+        m_circle.insert(lemma.toUtf8(), Circle::Theme);
+    m_themeSize = m_circle.size();
+    QStringList near;
+    for (const QString &lemma : themeLemmas)
+        near += m_profiles.near(lemma);
+    auto add = [this](const QString &w, Circle circle) {
+        const QByteArray bytes = w.toUtf8();
+        if (!m_circle.contains(bytes))
+            m_circle.insert(bytes, circle);
+    };
+    for (const QString &w : std::as_const(near))
+        add(w, Circle::Near);
+    for (const QString &w : std::as_const(near))
         for (const QString &far : m_profiles.near(w))
-            if (!m_near.contains(far) && !m_theme.contains(far))
-                m_far.insert(far);
+            add(far, Circle::Far);
+}
+
+ThemeRanking::Circle ThemeRanking::circleOf(QByteArrayView word) const
+{
+    return m_circle.value(QByteArray::fromRawData(word.data(), word.size()), Circle::None);
 }
 
 QStringList ThemeRanking::lemmasOf(const QString &form) const
@@ -43,33 +57,52 @@ QStringList ThemeRanking::lemmasOf(const QString &form) const
     return lemmas;
 }
 
-int ThemeRanking::lemmaScore(const QString &lemma) const
+int ThemeRanking::lemmaScore(QByteArrayView lemma) const
 {
-    if (m_theme.contains(lemma))
+    const Circle own = circleOf(lemma);
+    if (own == Circle::Theme)
         return IsTheme;
-    int score = 0;
-    if (m_near.contains(lemma))
-        score += InNear;
-    else if (m_far.contains(lemma))
-        score += InFar;
-    for (const QString &w : m_profiles.near(lemma)) {
-        if (m_theme.contains(w))
+    int score = own == Circle::Near ? InNear : own == Circle::Far ? InFar : 0;
+    const std::optional<QByteArrayView> near = m_profiles.nearAsStored(lemma);
+    if (!near)
+        return score;
+    for (qsizetype at = 0; at < near->size();) {
+        qsizetype end = near->indexOf(' ', at);
+        if (end < 0)
+            end = near->size();
+        switch (circleOf(near->sliced(at, end - at))) {
+        case Circle::Theme:
             score += NamesTheme;
-        else if (m_near.contains(w))
+            break;
+        case Circle::Near:
             score += SharesNear;
-        else if (m_far.contains(w))
+            break;
+        case Circle::Far:
             score += SharesFar;
+            break;
+        case Circle::None:
+            break;
+        }
+        at = end + 1;
     }
     return score;
 }
 
 int ThemeRanking::score(const QString &form) const
 {
-    if (m_theme.isEmpty())
+    if (m_circle.isEmpty())
         return 0;
-    int best = 0;
-    for (const QString &lemma : lemmasOf(form))
-        best = std::max(best, lemmaScore(lemma));
+    const QByteArray key = form.toLower().toUtf8();
+    int best = lemmaScore(key);
+    if (const std::optional<QByteArrayView> lemmas = m_definitions.storedHeadwordsOf(key)) {
+        for (qsizetype at = 0; at < lemmas->size();) {
+            qsizetype end = lemmas->indexOf(';', at);
+            if (end < 0)
+                end = lemmas->size();
+            best = std::max(best, lemmaScore(lemmas->sliced(at, end - at)));
+            at = end + 1;
+        }
+    }
     return best;
 }
 

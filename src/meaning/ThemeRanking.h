@@ -5,9 +5,10 @@
 // near those; a word scores by standing in that circle, by naming the theme
 // among its own near words, and by the near words it shares with the circle.
 // Related words come first in a list, the others keep their order after them.
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -20,7 +21,7 @@ public:
     ThemeRanking(const ThemeProfiles &profiles, const DefinitionStore &definitions, const QString &theme);
 
     // Whether the theme is known to the data at all.
-    bool known() const { return !m_near.isEmpty(); }
+    bool known() const { return m_circle.size() > m_themeSize; }
     // 0 for a word unrelated to the theme; higher is nearer.
     int score(const QString &form) const;
     bool related(const QString &form) const { return score(form) >= RelatedScore; }
@@ -32,12 +33,17 @@ public:
     static constexpr int RelatedScore = 6;
 
 private:
-    int lemmaScore(const QString &lemma) const;
+    // Scores are reckoned on the items' bytes, without making strings: a
+    // theme search goes through thousands of rhymes.
+    enum class Circle : quint8 { None, Theme, Near, Far };
+    int lemmaScore(QByteArrayView lemma) const;
+    Circle circleOf(QByteArrayView word) const;
     QStringList lemmasOf(const QString &form) const;
 
     const ThemeProfiles &m_profiles;
     const DefinitionStore &m_definitions;
-    QSet<QString> m_theme;          // the theme word and its lemmas
-    QSet<QString> m_near;           // the words near the theme
-    QSet<QString> m_far;            // the words near those
+    // The theme word and its lemmas, the words near the theme, the words
+    // near those: UTF-8, each in the nearest circle it stands in.
+    QHash<QByteArray, Circle> m_circle;
+    qsizetype m_themeSize = 0;
 };

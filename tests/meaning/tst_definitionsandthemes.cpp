@@ -19,13 +19,14 @@ const QByteArray Definitions = "coeur\t(keur) s. m. Organe qui meut le sang.\n"
                                "portait\tporter\n"
                                "portes\tporte;porter\n";
 
-const QByteArray Profiles = "mer\teau flot oc\xC3\xA9""an vague navire\n"
-                            "naufrage\tperte vaisseau mer \xC3\xA9""cueil\n"
-                            "sillage\ttrace navire vaisseau mer\n"
-                            "orage\ttemp\xC3\xAA""te vent flot vague\n"
-                            "flot\tvague onde temp\xC3\xAA""te\n"
+// In UTF-8 byte order, as the data build writes them.
+const QByteArray Profiles = "flot\tvague onde temp\xC3\xAA""te\n"
                             "fromage\tlait cr\xC3\xA8me\n"
-                            "m\xC3\xA9nage\tmaison famille\n";
+                            "mer\teau flot oc\xC3\xA9""an vague navire\n"
+                            "m\xC3\xA9nage\tmaison famille\n"
+                            "naufrage\tperte vaisseau mer \xC3\xA9""cueil\n"
+                            "orage\ttemp\xC3\xAA""te vent flot vague\n"
+                            "sillage\ttrace navire vaisseau mer\n";
 
 QStringList headwords(const QList<Definition> &defs)
 {
