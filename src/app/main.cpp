@@ -4,6 +4,7 @@
 #include "lexicon/AppPaths.h"
 #include "lexicon/InternalErrorReport.h"
 #include "lexicon/LexiconData.h"
+#include "lexicon/SessionEnd.h"
 #include "lexicon/SingleInstance.h"
 #include "ui/main/FrmDisplay.h"
 #include "ui/main/OptionsFile.h"
@@ -15,6 +16,7 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPalette>
+#include <QSessionManager>
 #include <QTimer>
 #include <QTranslator>
 
@@ -95,24 +97,26 @@ private:
     std::function<void()> m_action;
 };
 
-// Each poem named in a workbench of its own.
+// Each poem named in a workbench of its own (the one that has it already, if
+// any); the files that could not be opened are told in one message.
 void openPoemFiles(FrmDisplay *mainWindow, const QStringList &paths)
 {
+    QStringList errors;
     for (const QString &path : paths) {
         if (path.startsWith(QLatin1Char('-')))
             continue;
-        FrmAtelier *window = FrmAtelier::open();
-        mainWindow->connectAtelier(window);
-        if (!window->openFile(path))
-            window->close();
+        mainWindow->connectAtelier(FrmAtelier::openPoem(path, &errors));
     }
+    if (!errors.isEmpty())
+        QMessageBox::warning(nullptr, AppGlobals::messageTitle(), errors.join(QLatin1Char('\n')));
 }
 
 // The poems named on the command line; an earlier session's unsaved poem is
 // offered back first.
 void openPoems(FrmDisplay *mainWindow, const QStringList &paths)
 {
-    mainWindow->connectAtelier(FrmAtelier::offerRecoveredPoem());
+    for (FrmAtelier *window : FrmAtelier::offerRecoveredPoems())
+        mainWindow->connectAtelier(window);
     openPoemFiles(mainWindow, paths);
 }
 } // namespace
@@ -168,6 +172,19 @@ int main(int argc, char *argv[])
         if (mainWindow)
             openPoemFiles(mainWindow.get(), paths);
     });
+    // The session ends the program: everything is kept as at a chosen exit,
+    // the options written and each unsaved poem in its safety copy.
+    const auto keepEverything = [&] {
+        FrmAtelier::keepAllUnsaved();
+        if (mainWindow)
+            mainWindow->writeOptionsForExit();
+    };
+    SessionEnd sessionEnd;
+    QObject::connect(&sessionEnd, &SessionEnd::endRequested, &app, [&] {
+        keepEverything();
+        QCoreApplication::exit(0);
+    });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [&](QSessionManager &) { keepEverything(); });
     loading->show();
     const int status = app.exec();
     return quitWhenReady.sawProblem() ? 1 : status;

@@ -1,6 +1,7 @@
 #include "cli/RimesScansion.h"
 
 #include "lexicon/RegularFile.h"
+#include "verse/LineScansion.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -17,11 +18,18 @@ constexpr qint64 PoemLimit = 16 * 1024 * 1024;
 QString genreLetter(const PoemLine &line) { return line.scan.genre == RhymeGenre::Feminine ? QStringLiteral("f") : QStringLiteral("m"); }
 } // namespace
 
+QString StandardInputName()
+{
+    return QStringLiteral("L'entr\u00E9e standard");
+}
+
 PoemFileRead PoemFromBytes(const QByteArray &bytes, const QString &name)
 {
     PoemFileRead read;
     if (bytes.size() > PoemLimit) {
-        read.error = QStringLiteral("%1 est trop grand pour un po\u00E8me.").arg(name);
+        read.error = name == StandardInputName()
+            ? QStringLiteral("%1 est trop grande pour un po\u00E8me.").arg(name)
+            : QStringLiteral("%1 est trop grand pour un po\u00E8me.").arg(name);
         return read;
     }
     if (bytes.contains('\0')) {
@@ -36,7 +44,9 @@ PoemFileRead PoemFromBytes(const QByteArray &bytes, const QString &name)
     }
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
+    // Line ends of any system: CR LF, and CR alone as old Mac files have.
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
     read.text = text;
@@ -50,7 +60,7 @@ PoemFileRead ReadPoemFile(const QString &path)
         if (!input.open(stdin, QIODevice::ReadOnly))
             return {{}, QStringLiteral("Impossible de lire l'entr\u00E9e standard.")};
         const QByteArray bytes = input.read(PoemLimit + 1);
-        return PoemFromBytes(bytes, QStringLiteral("L'entr\u00E9e standard"));
+        return PoemFromBytes(bytes, StandardInputName());
     }
     const RegularFileRead file = ReadRegularFile(path, PoemLimit + 1);
     if (!file.ok())
@@ -64,6 +74,10 @@ QByteArray ScansionText(const QList<PoemLine> &lines)
 {
     QString out;
     for (const PoemLine &line : lines) {
+        if (line.scan.tooLong) {
+            out += QStringLiteral("           %1\n            ! %2\n").arg(line.scan.text, TooLongLineText());
+            continue;
+        }
         if (line.scan.blank()) {
             out += line.scan.text.trimmed().isEmpty() ? QStringLiteral("\n") : QStringLiteral("           %1\n").arg(line.scan.text);
             continue;
@@ -98,6 +112,12 @@ QByteArray ScansionJson(const QList<PoemLine> &lines)
             QJsonObject w;
             w[QStringLiteral("code")] = VerseWarningKey(warning.code);
             w[QStringLiteral("message")] = warning.text;
+            warnings.append(w);
+        }
+        if (line.scan.tooLong) {
+            QJsonObject w;
+            w[QStringLiteral("code")] = TooLongLineKey;
+            w[QStringLiteral("message")] = TooLongLineText();
             warnings.append(w);
         }
         verse[QStringLiteral("alertes")] = warnings;

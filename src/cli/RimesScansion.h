@@ -16,6 +16,8 @@ struct PoemFileRead {
 // "-" reads standard input. A missing file, a folder, a file that is not
 // UTF-8 text (a NUL byte, an invalid sequence) is an error, never a poem.
 PoemFileRead ReadPoemFile(const QString &path);
+// The name standard input goes by in the messages.
+QString StandardInputName();
 // The same checks on bytes already read; name is used in the messages.
 PoemFileRead PoemFromBytes(const QByteArray &bytes, const QString &name);
 

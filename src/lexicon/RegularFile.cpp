@@ -1,6 +1,7 @@
 #include "lexicon/RegularFile.h"
 
 #include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
 
 #ifdef Q_OS_UNIX
@@ -67,6 +68,8 @@ RegularFileRead ReadRegularFile(const QString &path, qint64 limit)
         ::close(fd);
         return failure(RegularFileRead::Outcome::Unreadable, file.errorString());
     }
+    const qint64 size = status.st_size;
+    const qint64 modifiedNs = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
 #else
     const QFileInfo info(path);
     if (!info.exists())
@@ -76,11 +79,15 @@ RegularFileRead ReadRegularFile(const QString &path, qint64 limit)
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly))
         return failure(RegularFileRead::Outcome::Unreadable, file.errorString());
+    const qint64 size = info.size();
+    const qint64 modifiedNs = info.lastModified().toMSecsSinceEpoch() * 1000000;
 #endif
     RegularFileRead read;
     read.bytes = limit < 0 ? file.readAll() : file.read(limit);
     if (file.error() != QFileDevice::NoError)
         return failure(RegularFileRead::Outcome::Unreadable, QStringLiteral("erreur de lecture"));
     read.outcome = RegularFileRead::Outcome::Read;
+    read.size = size;
+    read.modifiedNs = modifiedNs;
     return read;
 }

@@ -13,6 +13,9 @@ struct RegularFileRead {
     QByteArray bytes;
     // Why the file could not be read, in French; empty when it was read.
     QString reason;
+    // The file's size and last change as found on opening it (read files only).
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
 
     bool ok() const { return outcome == Outcome::Read; }
 };

@@ -232,10 +232,19 @@ void fillRhyme(const VerseLexicon &lexicon, const QList<Piece> &pieces, LineScan
 }
 } // namespace
 
+QString TooLongLineText()
+{
+    return QStringLiteral("Ligne trop longue pour être comptée (plus de 1 000 caractères) : elle est gardée telle quelle.");
+}
+
 LineScan ScanLine(const VerseLexicon &lexicon, const QString &text)
 {
     LineScan scan;
     scan.text = text;
+    if (text.size() > LongestScannedLine) {
+        scan.tooLong = true;
+        return scan;
+    }
     const QList<Piece> pieces = splitLine(lexicon, text);
     QList<WordFacts> facts;
     facts.reserve(pieces.size());

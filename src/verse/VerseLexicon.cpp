@@ -4,6 +4,7 @@
 #include "lexicon/LexiconData.h"
 #include "lexicon/WordList.h"
 #include "search/HeadwordKey.h"
+#include "verse/AspiratedList.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -57,14 +58,8 @@ VerseLexicon::VerseLexicon(const WordList &words)
         }
     }
     QFile file(QStringLiteral(":/items/h_aspire.txt"));
-    if (file.open(QIODevice::ReadOnly)) {
-        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-        for (const QString &line : lines) {
-            const QString word = line.trimmed().toLower();
-            if (!word.isEmpty() && !word.startsWith(QLatin1Char('#')))
-                m_aspirated.insert(word);
-        }
-    }
+    if (file.open(QIODevice::ReadOnly))
+        m_aspirated = AspiratedList::parse(file.readAll());
     for (const char *word : HandAspirated)
         m_aspirated.insert(QString::fromUtf8(word));
     for (const QString &word : std::as_const(m_aspirated)) {

@@ -68,6 +68,7 @@ struct LineScan {
     RhymeGenre genre = RhymeGenre::Masculine;
     bool plural = false;         // written ending in s, x or z
     QList<int> hiatusAt;         // words whose end meets the next word's vowel
+    bool tooLong = false;        // beyond LongestScannedLine: kept, not counted
     bool blank() const { return words.isEmpty(); }
 };
 

@@ -124,6 +124,46 @@ private slots:
         QVERIFY(RimesHelpText().contains(QStringLiteral("--scander")));
     }
 
+    // Old Mac line ends give as many lines as the workbench shows.
+    void carriageReturnsAloneEndLines()
+    {
+        QByteArray crOnly = Quatrain;
+        crOnly.replace('\n', '\r');
+        const Run run = runRimes({QStringLiteral("--scander"), QStringLiteral("-"), QStringLiteral("--json")}, crOnly);
+        QCOMPARE(run.status, 0);
+        const QJsonArray verses = QJsonDocument::fromJson(run.out).object().value(QStringLiteral("vers")).toArray();
+        QCOMPARE(verses.size(), 5);
+        QCOMPARE(verses[0].toObject().value(QStringLiteral("syllabes")).toInt(), 12);
+    }
+
+    // A line beyond the limit is kept, not counted, and says why; the
+    // lines around it are counted as usual.
+    void overLongLineIsKeptNotCounted()
+    {
+        const QByteArray prose = QByteArray("Une page ").repeated(200);
+        const Run run = runRimes({QStringLiteral("--scander"), QStringLiteral("-"), QStringLiteral("--json")},
+                                 Quatrain + prose + "\n");
+        QCOMPARE(run.status, 0);
+        const QJsonArray verses = QJsonDocument::fromJson(run.out).object().value(QStringLiteral("vers")).toArray();
+        QCOMPARE(verses.size(), 6);
+        const QJsonObject longLine = verses[5].toObject();
+        QCOMPARE(longLine.value(QStringLiteral("texte")).toString().toUtf8(), prose);
+        QCOMPARE(longLine.value(QStringLiteral("syllabes")).toInt(), 0);
+        QCOMPARE(longLine.value(QStringLiteral("alertes")).toArray().first().toObject().value(QStringLiteral("code")).toString(),
+                 QStringLiteral("vers-trop-long"));
+        QCOMPARE(verses[0].toObject().value(QStringLiteral("syllabes")).toInt(), 12);
+        const Run text = runRimes({QStringLiteral("--scander"), QStringLiteral("-")}, prose);
+        QVERIFY(QString::fromUtf8(text.out).contains(QStringLiteral("trop longue pour être comptée")));
+    }
+
+    void tooLargeStandardInputIsFeminine()
+    {
+        const PoemFileRead read = PoemFromBytes(QByteArray(16 * 1024 * 1024 + 1, 'a'), StandardInputName());
+        QCOMPARE(read.error, QStringLiteral("L'entrée standard est trop grande pour un poème."));
+        QCOMPARE(PoemFromBytes(QByteArray(16 * 1024 * 1024 + 1, 'a'), QStringLiteral("p.txt")).error,
+                 QStringLiteral("p.txt est trop grand pour un poème."));
+    }
+
     void emptyPoem()
     {
         const PoemFileRead read = PoemFromBytes({}, QStringLiteral("vide"));

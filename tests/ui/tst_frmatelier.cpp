@@ -2,6 +2,7 @@
 // the edited line is counted again, unsaved poems are asked about on close
 // and kept in a safety copy, and a file that is not text leaves the poem alone.
 #include "ui/windows/FrmAtelier.h"
+#include "verse/PoemFile.h"
 #include "ui/windows/PoemGutter.h"
 #include "lexicon/AppGlobals.h"
 
@@ -14,6 +15,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QElapsedTimer>
+
+#include <sys/stat.h>
 
 class TestFrmAtelier : public QObject {
     Q_OBJECT
@@ -28,6 +32,11 @@ private slots:
     void switchingOffHiatusRemovesItsMark();
     void wordMenuChoosesTheCount();
     void recentPoemsOfferedAndCapped();
+    void twoUnsavedWindowsKeepTwoCopies();
+    void savingAfterAnOutsideChangeAsks();
+    void aPoemIsOpenInOneWindowOnly();
+    void pipesAndDevicesAreRefusedAtOnce();
+    void copyFailureIsToldOnce();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -119,19 +128,19 @@ void TestFrmAtelier::discardRemovesTheCopy()
     m_window->TxtPoeme->insertPlainText(QStringLiteral("Demain, dès l'aube"));
     m_window->writeRecoveryNow();
     PoemRecovery recovery(m_dir->filePath(QStringLiteral("versalune")));
-    QVERIFY(recovery.pending());
-    QCOMPARE(recovery.pending()->text, QStringLiteral("Demain, dès l'aube"));
+    QCOMPARE(recovery.pending().size(), size_t(1));
+    QCOMPARE(recovery.pending().front().text, QStringLiteral("Demain, dès l'aube"));
     QCOMPARE(m_window->LblSecours->text(), QStringLiteral("Copie de secours faite"));
 
     FrmAtelier later(m_dir->filePath(QStringLiteral("versalune")));
-    later.takeRecovered(*recovery.pending());
+    later.takeRecovered(recovery.pending().front());
     QCOMPARE(later.TxtPoeme->toPlainText(), QStringLiteral("Demain, dès l'aube"));
     QVERIFY(later.isModified());
     later.ask = [](const QString &, QMessageBox::StandardButtons) { return QMessageBox::Discard; };
 
     m_answer = QMessageBox::Discard;
-    QVERIFY(m_window->close());
-    QVERIFY(!recovery.pending());
+    QVERIFY(later.close());
+    QVERIFY(recovery.pending().empty());
 }
 
 void TestFrmAtelier::saveWritesAndRemovesTheCopy()
@@ -143,7 +152,7 @@ void TestFrmAtelier::saveWritesAndRemovesTheCopy()
     QFile file(m_dir->filePath(QStringLiteral("poeme.txt")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(file.readAll()), QStringLiteral("Mignonne"));
-    QVERIFY(!PoemRecovery(m_dir->filePath(QStringLiteral("versalune"))).pending());
+    QVERIFY(PoemRecovery(m_dir->filePath(QStringLiteral("versalune"))).pending().empty());
     QVERIFY(!m_window->isModified());
 }
 
@@ -255,6 +264,138 @@ void TestFrmAtelier::recentPoemsOfferedAndCapped()
     QCOMPARE(m_told.size(), 1);
     QVERIFY(!FrmAtelier::recentPoems().contains(paths[3]));
     QCOMPARE(m_window->filePath(), paths[4]);
+}
+
+// Two poems typed in two windows, never saved, then the program killed: both
+// come back. Saving one leaves the other's copy alone.
+void TestFrmAtelier::twoUnsavedWindowsKeepTwoCopies()
+{
+    const QString folder = m_dir->filePath(QStringLiteral("versalune"));
+    FrmAtelier second(folder);
+    m_window->TxtPoeme->insertPlainText(QStringLiteral("Heureux qui, comme Ulysse"));
+    second.TxtPoeme->insertPlainText(QStringLiteral("Mignonne, allons voir"));
+    m_window->writeRecoveryNow();
+    second.writeRecoveryNow();
+    QCOMPARE(PoemRecovery(folder).pending().size(), size_t(2));
+
+    m_answer = QMessageBox::Save;
+    QVERIFY(m_window->save());
+    const auto left = PoemRecovery(folder).pending();
+    QCOMPARE(left.size(), size_t(1));
+    QCOMPARE(left.front().text, QStringLiteral("Mignonne, allons voir"));
+    QCOMPARE(left.front().shownName(), second.windowName());
+    second.TxtPoeme->document()->setModified(false);
+}
+
+void TestFrmAtelier::savingAfterAnOutsideChangeAsks()
+{
+    const QString path = m_dir->filePath(QStringLiteral("poeme.txt"));
+    QVERIFY(PoemFile::save(path, QStringLiteral("Premier vers"), nullptr));
+    QVERIFY(m_window->openFile(path));
+    m_window->TxtPoeme->appendPlainText(QStringLiteral("ajout ici"));
+    QStringList asked;
+    FrmAtelier::DiskChoice choice = FrmAtelier::DiskChoice::Cancel;
+    m_window->askChangedOnDisk = [&](const QString &text) {
+        asked << text;
+        return choice;
+    };
+    // Saved again unchanged on disk: no question.
+    QVERIFY(m_window->save());
+    QCOMPARE(asked.size(), 0);
+
+    // Another program writes the file (a different size, so seen at once).
+    QTest::qWait(20);
+    QVERIFY(PoemFile::save(path, QStringLiteral("Écrit par un autre programme\n"), nullptr));
+    m_window->TxtPoeme->appendPlainText(QStringLiteral("encore"));
+    QVERIFY(!m_window->save());
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(asked.first().contains(QStringLiteral("modifié par un autre programme")));
+    QCOMPARE(PoemFile::read(path).text, QStringLiteral("Écrit par un autre programme\n"));
+
+    choice = FrmAtelier::DiskChoice::Reload;
+    QVERIFY(!m_window->save());
+    QCOMPARE(m_window->TxtPoeme->toPlainText(), QStringLiteral("Écrit par un autre programme\n"));
+    QVERIFY(!m_window->isModified());
+
+    // Touched only: the same bytes, no question.
+    QFile touched(path);
+    QVERIFY(touched.open(QIODevice::ReadWrite));
+    touched.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
+    touched.close();
+    m_window->TxtPoeme->appendPlainText(QStringLiteral("fin"));
+    QVERIFY(m_window->save());
+    QCOMPARE(asked.size(), 2);
+
+    QVERIFY(PoemFile::save(path, QStringLiteral("Autre"), nullptr));
+    m_window->TxtPoeme->appendPlainText(QStringLiteral("mien"));
+    choice = FrmAtelier::DiskChoice::SaveAnyway;
+    QVERIFY(m_window->save());
+    QCOMPARE(asked.size(), 3);
+    QVERIFY(PoemFile::read(path).text.endsWith(QStringLiteral("mien")));
+}
+
+void TestFrmAtelier::aPoemIsOpenInOneWindowOnly()
+{
+    const QString path = m_dir->filePath(QStringLiteral("sonnet.txt"));
+    QVERIFY(PoemFile::save(path, QStringLiteral("Un vers"), nullptr));
+    QVERIFY(m_window->openFile(path));
+    QCOMPARE(FrmAtelier::windowFor(path), m_window.get());
+    QCOMPARE(FrmAtelier::windowFor(m_dir->path() + QStringLiteral("/./sonnet.txt")), m_window.get());
+    QStringList errors;
+    QCOMPARE(FrmAtelier::openPoem(path, &errors), m_window.get());
+    QVERIFY(errors.isEmpty());
+
+    FrmAtelier other(m_dir->filePath(QStringLiteral("versalune")));
+    other.tell = [this](const QString &text) { m_told << text; };
+    QVERIFY(!other.openFile(path));
+    QVERIFY(other.filePath().isEmpty());
+    other.TxtPoeme->insertPlainText(QStringLiteral("autre poème"));
+    QVERIFY(!other.saveAs(path));
+    QCOMPARE(m_told.size(), 1);
+    QCOMPARE(PoemFile::read(path).text, QStringLiteral("Un vers"));
+    other.TxtPoeme->document()->setModified(false);
+
+    QVERIFY(!FrmAtelier::openPoem(m_dir->filePath(QStringLiteral("absent.txt")), &errors));
+    QVERIFY(!FrmAtelier::openPoem(m_dir->filePath(QStringLiteral("absent2.txt")), &errors));
+    QCOMPARE(errors.size(), 2);
+}
+
+// A pipe with no writer and an endless device: refused at once, the poem in
+// the window untouched.
+void TestFrmAtelier::pipesAndDevicesAreRefusedAtOnce()
+{
+    m_window->TxtPoeme->insertPlainText(QStringLiteral("Mon poème"));
+    const QString fifo = m_dir->filePath(QStringLiteral("tube"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!m_window->openFile(fifo));
+    QVERIFY(!m_window->openFile(QStringLiteral("/dev/zero")));
+    QVERIFY(!m_window->openFile(m_dir->path()));
+    QVERIFY(timer.elapsed() < 5000);
+    QCOMPARE(m_told.size(), 3);
+    for (const QString &message : std::as_const(m_told))
+        QVERIFY2(message.contains(QStringLiteral("pas un fichier ordinaire")), qPrintable(message));
+    QCOMPARE(m_window->TxtPoeme->toPlainText(), QStringLiteral("Mon poème"));
+    m_window->TxtPoeme->document()->setModified(false);
+}
+
+void TestFrmAtelier::copyFailureIsToldOnce()
+{
+    QFile blocker(m_dir->filePath(QStringLiteral("plain")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    FrmAtelier window(m_dir->filePath(QStringLiteral("plain/versalune")));
+    QStringList told;
+    window.tell = [&](const QString &text) { told << text; };
+    window.TxtPoeme->insertPlainText(QStringLiteral("vers"));
+    window.writeRecoveryNow();
+    window.TxtPoeme->insertPlainText(QStringLiteral(" encore"));
+    window.writeRecoveryNow();
+    QCOMPARE(told.size(), 1);
+    QVERIFY(told.first().startsWith(QStringLiteral("Copie de secours impossible")));
+    QVERIFY(window.LblSecours->text().contains(QStringLiteral("enregistrez le poème")));
+    window.TxtPoeme->document()->setModified(false);
 }
 
 QTEST_MAIN(TestFrmAtelier)

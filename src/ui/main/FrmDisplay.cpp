@@ -770,9 +770,7 @@ void FrmDisplay::closeEvent(QCloseEvent *event)
         return;
     }
     stopStages();
-    if (AppGlobals::instance().preferences.saveSearchOptions == 0)
-        applyDefaultSearchOptions();
-    if (!writeOptionsFile()) {
+    if (!writeOptionsForExit()) {
         showMessage(QMessageBox::Warning,
                     QStringLiteral("Les options n'ont pas pu être enregistrées dans le fichier      \r\n")
                         + QDir::toNativeSeparators(OptionsFile::path(AppGlobals::instance().settingsFolder()))

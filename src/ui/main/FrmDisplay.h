@@ -108,6 +108,10 @@ public slots:
     void StartSearch();
     // Writes "Option.ret" (CmdEnregistre's click). False when it could not be written.
     bool writeOptionsFile();
+    // The options as the exit leaves them (search options back to their
+    // defaults when the user does not keep them), written. False when the
+    // file could not be written.
+    bool writeOptionsForExit();
     // Puts the search options back to their defaults and tells the user.
     void resetSearchOptions();
 

@@ -280,6 +280,13 @@ void FrmDisplay::resetSearchOptions()
                 QMessageBox::Ok);
 }
 
+bool FrmDisplay::writeOptionsForExit()
+{
+    if (AppGlobals::instance().preferences.saveSearchOptions == 0)
+        applyDefaultSearchOptions();
+    return writeOptionsFile();
+}
+
 bool FrmDisplay::writeOptionsFile()
 {
     const AppGlobals &globals = AppGlobals::instance();

@@ -1,5 +1,6 @@
 #include "ui/main/OptionsFile.h"
 
+#include "lexicon/ForeignLink.h"
 #include "lexicon/RegularFile.h"
 #include "lexicon/TextCodec.h"
 #include "search/RhymeGenre.h"
@@ -300,6 +301,9 @@ QByteArray compose(const AppPreferences &preferences, const SearchOptions &searc
 bool write(const QString &filePath, const AppPreferences &preferences, const SearchOptions &search,
            const MainWindowSize &windowSize)
 {
+    // A link to a file that is not the user's own is replaced, not written through.
+    if (!ForeignLink::clear(filePath))
+        return false;
     QSaveFile file(filePath);
     // Unbuffered, so that a short write (full disk) shows in the count
     // written instead of passing unnoticed at the commit.

@@ -13,6 +13,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLocale>
+#include <QPushButton>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -25,16 +27,57 @@ namespace {
 constexpr int kWidth = 760, kHeight = 620, kTitleHeight = 26;
 const QString kWindowTitle = QStringLiteral("Atelier du poème");
 const QString kPoemFilter = QStringLiteral("Poèmes (*.txt);;Tous les fichiers (*)");
+
+// Every workbench window open, so that a poem is open in one of them only.
+QList<FrmAtelier *> &openWindows()
+{
+    static QList<FrmAtelier *> windows;
+    return windows;
+}
+
+// The same file whatever way it is named (relative, through a link).
+QString fileIdentity(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+// "sans titre", then "sans titre 2"…: a new poem's window by a name of its own.
+QString nextWindowName()
+{
+    static int opened = 0;
+    ++opened;
+    return opened == 1 ? QStringLiteral("sans titre") : QStringLiteral("sans titre %1").arg(opened);
+}
+
+FrmAtelier::DiskChoice askWhatToDo(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, kWindowTitle, text, QMessageBox::NoButton, parent);
+    QPushButton *save = box.addButton(QStringLiteral("Enregistrer quand même"), QMessageBox::DestructiveRole);
+    QPushButton *reload = box.addButton(QStringLiteral("Recharger"), QMessageBox::ActionRole);
+    QPushButton *cancel = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save)
+        return FrmAtelier::DiskChoice::SaveAnyway;
+    if (box.clickedButton() == reload)
+        return FrmAtelier::DiskChoice::Reload;
+    return FrmAtelier::DiskChoice::Cancel;
+}
 } // namespace
 
 FrmAtelier::FrmAtelier(const QString &recoveryFolder, QWidget *parent)
-    : QWidget(parent, Look::windowFlags(Qt::Window)), m_recovery(recoveryFolder)
+    : QWidget(parent, Look::windowFlags(Qt::Window)), m_recovery(recoveryFolder), m_windowName(nextWindowName())
 {
+    openWindows().append(this);
+    m_recovery.setPoem(QString(), m_windowName);
     WindowParts::setUpSecondaryWindow(this, QStringLiteral("FrmAtelier"), kWindowTitle);
     ask = [this](const QString &text, QMessageBox::StandardButtons buttons) {
         return QMessageBox::question(this, kWindowTitle, text, buttons);
     };
     tell = [this](const QString &text) { QMessageBox::warning(this, kWindowTitle, text); };
+    askChangedOnDisk = [this](const QString &text) { return askWhatToDo(this, text); };
     chooseFile = [this](bool saving) {
         return saving ? QFileDialog::getSaveFileName(this, kWindowTitle, m_path, kPoemFilter)
                       : QFileDialog::getOpenFileName(this, kWindowTitle, QString(), kPoemFilter);
@@ -52,7 +95,54 @@ FrmAtelier::FrmAtelier(const QString &recoveryFolder, QWidget *parent)
     showTitle();
 }
 
-FrmAtelier::~FrmAtelier() = default;
+FrmAtelier::~FrmAtelier()
+{
+    openWindows().removeAll(this);
+}
+
+FrmAtelier *FrmAtelier::windowFor(const QString &path)
+{
+    if (path.isEmpty())
+        return nullptr;
+    const QString wanted = fileIdentity(path);
+    for (FrmAtelier *window : std::as_const(openWindows())) {
+        if (!window->m_path.isEmpty() && fileIdentity(window->m_path) == wanted)
+            return window;
+    }
+    return nullptr;
+}
+
+void FrmAtelier::bringForward()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+FrmAtelier *FrmAtelier::openPoem(const QString &path, QStringList *errors)
+{
+    if (FrmAtelier *window = windowFor(path)) {
+        window->bringForward();
+        return window;
+    }
+    const PoemFile::ReadResult poem = PoemFile::read(path);
+    if (!poem.ok) {
+        if (errors)
+            errors->append(poem.error);
+        AppGlobals::instance().preferences.recentPoems.removeAll(QFileInfo(path).absoluteFilePath());
+        return nullptr;
+    }
+    FrmAtelier *window = open();
+    window->takeFile(path, poem);
+    return window;
+}
+
+void FrmAtelier::keepAllUnsaved()
+{
+    for (FrmAtelier *window : std::as_const(openWindows()))
+        window->writeRecoveryNow();
+}
 
 FrmAtelier *FrmAtelier::open()
 {
@@ -65,23 +155,25 @@ FrmAtelier *FrmAtelier::open()
     return window;
 }
 
-FrmAtelier *FrmAtelier::offerRecoveredPoem()
+QList<FrmAtelier *> FrmAtelier::offerRecoveredPoems(const QString &folder)
 {
-    const auto copy = PoemRecovery().pending();
-    if (!copy)
-        return nullptr;
-    const QString name = copy->originalPath.isEmpty() ? QStringLiteral("sans titre") : QFileInfo(copy->originalPath).fileName();
-    const auto answer = QMessageBox::question(
-        nullptr, kWindowTitle,
-        QStringLiteral("Un poème non enregistré (%1) a été gardé lors de la dernière séance. Le reprendre ?").arg(name),
-        QMessageBox::Yes | QMessageBox::No);
-    if (answer != QMessageBox::Yes) {
-        PoemRecovery().discard();
-        return nullptr;
+    QList<FrmAtelier *> windows;
+    const PoemRecovery recovery(folder);
+    for (const PoemRecovery::Copy &copy : recovery.pending()) {
+        const QString when = QLocale(QLocale::French).toString(copy.written.toLocalTime(), QStringLiteral("d MMMM yyyy 'à' HH:mm"));
+        const auto answer = QMessageBox::question(
+            nullptr, kWindowTitle,
+            QStringLiteral("Un poème non enregistré, « %1 », a été gardé le %2. Le reprendre ?").arg(copy.shownName(), when),
+            QMessageBox::Yes | QMessageBox::No);
+        if (answer != QMessageBox::Yes) {
+            recovery.discardCopy(copy);
+            continue;
+        }
+        FrmAtelier *window = open();
+        window->takeRecovered(copy);
+        windows.append(window);
     }
-    FrmAtelier *window = open();
-    window->takeRecovered(*copy);
-    return window;
+    return windows;
 }
 
 void FrmAtelier::build()
@@ -216,6 +308,10 @@ void FrmAtelier::loadText(const QString &text)
 
 bool FrmAtelier::openFile(const QString &path)
 {
+    if (FrmAtelier *other = windowFor(path); other && other != this) {
+        other->bringForward();
+        return false;
+    }
     const PoemFile::ReadResult poem = PoemFile::read(path);
     if (!poem.ok) {
         forgetRecent(path);
@@ -224,10 +320,30 @@ bool FrmAtelier::openFile(const QString &path)
     }
     if (!settleUnsavedChanges())
         return false;
+    return takeFile(path, poem);
+}
+
+bool FrmAtelier::takeFile(const QString &path, const PoemFile::ReadResult &poem)
+{
+    m_recovery.discard();
     m_path = path;
+    m_diskState = poem.state;
+    m_recovery.setPoem(m_path, m_windowName);
     loadText(poem.text);
     rememberRecent(path);
     return true;
+}
+
+bool FrmAtelier::reload()
+{
+    if (m_path.isEmpty())
+        return false;
+    const PoemFile::ReadResult poem = PoemFile::read(m_path);
+    if (!poem.ok) {
+        tell(poem.error);
+        return false;
+    }
+    return takeFile(m_path, poem);
 }
 
 void FrmAtelier::askToOpen()
@@ -240,13 +356,20 @@ void FrmAtelier::newPoem()
 {
     if (!settleUnsavedChanges())
         return;
+    m_recovery.discard();
     m_path.clear();
+    m_diskState = {};
+    m_recovery.setPoem(QString(), m_windowName);
     loadText(QString());
 }
 
 void FrmAtelier::takeRecovered(const PoemRecovery::Copy &copy)
 {
     m_path = copy.originalPath;
+    // The file as it is now: the copy's text is what the poet wants kept,
+    // and saving it over the file is the point of taking it back.
+    m_diskState = m_path.isEmpty() ? PoemDiskState {} : PoemDiskState::current(m_path);
+    m_recovery.adopt(copy);
     loadText(copy.text);
     // Still not saved: the poet decides where it goes.
     TxtPoeme->document()->setModified(true);
@@ -263,15 +386,37 @@ bool FrmAtelier::save()
 
 bool FrmAtelier::saveAs(const QString &path)
 {
+    if (FrmAtelier *other = windowFor(path); other && other != this) {
+        tell(QStringLiteral("Le poème « %1 » est ouvert dans une autre fenêtre de l'atelier. "
+                            "Enregistrez-le sous un autre nom, ou fermez d'abord cette fenêtre.")
+                 .arg(QFileInfo(path).fileName()));
+        other->bringForward();
+        return false;
+    }
+    const bool samePoem = !m_path.isEmpty() && fileIdentity(path) == fileIdentity(m_path);
+    if (samePoem && m_diskState.changedOnDisk(path)) {
+        const DiskChoice choice = askChangedOnDisk(
+            QStringLiteral("Le fichier « %1 » a été modifié par un autre programme depuis son ouverture. "
+                           "Enregistrer quand même (ses changements seront perdus), le recharger "
+                           "(les changements faits ici seront perdus), ou annuler ?")
+                .arg(QFileInfo(path).fileName()));
+        if (choice == DiskChoice::Reload)
+            reload();
+        if (choice != DiskChoice::SaveAnyway)
+            return false;
+    }
     QString error;
-    if (!PoemFile::save(path, TxtPoeme->toPlainText(), &error)) {
+    PoemDiskState written;
+    if (!PoemFile::save(path, TxtPoeme->toPlainText(), &error, &written)) {
         tell(error);
         return false;
     }
-    m_path = path;
-    rememberRecent(path);
     m_recoveryTimer.stop();
     m_recovery.discard();
+    m_path = path;
+    m_diskState = written;
+    m_recovery.setPoem(m_path, m_windowName);
+    rememberRecent(path);
     TxtPoeme->document()->setModified(false);
     showTitle();
     return true;
@@ -282,12 +427,20 @@ void FrmAtelier::writeRecoveryNow()
     if (!isModified())
         return;
     QString error;
-    if (m_recovery.write(TxtPoeme->toPlainText(), m_path, &error)) {
+    if (m_recovery.write(TxtPoeme->toPlainText(), &error)) {
         LblSecours->setText(QStringLiteral("Copie de secours faite"));
+        LblSecours->setStyleSheet(QStringLiteral("color: #777;"));
         LblSecours->setToolTip(m_recovery.copyPath());
-    } else {
-        LblSecours->setText(QStringLiteral("Copie de secours impossible"));
-        LblSecours->setToolTip(error);
+        m_recoveryFailureTold = false;
+        return;
+    }
+    // Said plainly, and once: the poem is then only in this window.
+    LblSecours->setText(QStringLiteral("Copie de secours impossible : enregistrez le poème"));
+    LblSecours->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+    LblSecours->setToolTip(error);
+    if (!m_recoveryFailureTold) {
+        m_recoveryFailureTold = true;
+        tell(error + QStringLiteral("\nLe poème n'est gardé que dans cette fenêtre : enregistrez-le pour ne pas le perdre."));
     }
 }
 
@@ -311,10 +464,15 @@ bool FrmAtelier::settleUnsavedChanges()
 
 void FrmAtelier::closeEvent(QCloseEvent *event)
 {
-    if (settleUnsavedChanges())
+    if (settleUnsavedChanges()) {
+        // Saved, dropped or changed back: its copy has nothing left to keep.
+        m_recoveryTimer.stop();
+        m_recovery.discard();
         event->accept();
-    else
+    }
+    else {
         event->ignore();
+    }
 }
 
 // When the line is off the metre, the new word's count makes up the difference.

@@ -3,6 +3,7 @@
 // The poem workbench: the poem in a plain editor, each line's figures in a
 // band beside it, the poem kept safe in a copy while it is not saved.
 #include "ui/windows/PoemScansion.h"
+#include "verse/PoemFile.h"
 #include "verse/PoemRecovery.h"
 
 #include <QMessageBox>
@@ -25,11 +26,24 @@ public:
 
     // Opens a window that deletes itself when closed.
     static FrmAtelier *open();
-    // The copy of an earlier session's unsaved poem, if the poet wants it back.
-    static FrmAtelier *offerRecoveredPoem();
+    // The copies of an earlier session's unsaved poems, each offered back
+    // with its poem's name and time; a window for every one the poet takes.
+    static QList<FrmAtelier *> offerRecoveredPoems(const QString &folder = PoemRecovery::defaultFolder());
+    // The open window that holds this file, if any: a poem is open in one
+    // window only.
+    static FrmAtelier *windowFor(const QString &path);
+    // The poem in its own window: the window that has it already, brought
+    // forward, or a new one. Nothing, with the reason added to errors, for a
+    // file that is not a readable poem.
+    static FrmAtelier *openPoem(const QString &path, QStringList *errors);
+    // Every open window writes its safety copy now (the program is ending).
+    static void keepAllUnsaved();
 
     // False, with the message shown, for a file that is not a readable text.
+    // A file open in another window brings that window forward instead.
     bool openFile(const QString &path);
+    // Reads the poem's file again, dropping the changes made here.
+    bool reload();
     bool save();
     bool saveAs(const QString &path);
     void newPoem();
@@ -62,6 +76,11 @@ public:
     std::function<QMessageBox::StandardButton(const QString &, QMessageBox::StandardButtons)> ask;
     std::function<void(const QString &)> tell;
     std::function<QString(bool saving)> chooseFile;
+    // The file changed on disk since it was read: what the poet wants done.
+    enum class DiskChoice { SaveAnyway, Reload, Cancel };
+    std::function<DiskChoice(const QString &)> askChangedOnDisk;
+    // The name of a window whose poem has no file yet ("sans titre 2").
+    QString windowName() const { return m_windowName; }
 
     QPlainTextEdit *TxtPoeme = nullptr;
     PoemGutter *Gutter = nullptr;
@@ -102,11 +121,16 @@ private:
     void fillRecentMenu();
     void rememberRecent(const QString &path);
     void forgetRecent(const QString &path);
+    bool takeFile(const QString &path, const PoemFile::ReadResult &poem);
+    void bringForward();
 
     PoemScansion m_scansion;
     PoemRecovery m_recovery;
     QTimer m_recoveryTimer;
     QString m_path;
+    QString m_windowName;
+    PoemDiskState m_diskState;
+    bool m_recoveryFailureTold = false;
     int m_blockCount = 1;
     int m_searchLine = -1;
 };
