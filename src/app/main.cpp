@@ -7,6 +7,7 @@
 #include "lexicon/SessionEnd.h"
 #include "lexicon/SingleInstance.h"
 #include "ui/main/FrmDisplay.h"
+#include "ui/main/MeaningPanel.h"
 #include "ui/main/OptionsFile.h"
 #include "ui/windows/LookColours.h"
 #include "ui/windows/FrmAtelier.h"
@@ -162,6 +163,8 @@ int main(int argc, char *argv[])
         // The main window closes the loading window and shows itself.
         mainWindow = std::make_unique<FrmDisplay>(data, loading);
         QObject::connect(mainWindow.get(), &FrmDisplay::endRequested, &app, [] { QCoreApplication::exit(0); });
+        // Definitions, couplets of the classics and the theme, beside it.
+        MeaningPanel::attachTo(mainWindow.get());
         // The workbenches come over the main window once it shows itself.
         new OnFirstShow(mainWindow.get(), [window = mainWindow.get()] {
             openPoems(window, QCoreApplication::arguments().mid(1));

@@ -9,7 +9,7 @@
 
 namespace {
 // What each sign adds to a word's score.
-constexpr int IsTheme = 12;
+constexpr int IsTheme = 100;   // a form of the theme word itself comes first
 constexpr int InNear = 8;
 constexpr int InFar = 2;
 constexpr int NamesTheme = 6;
