@@ -8,6 +8,7 @@
 #include "lexicon/SingleInstance.h"
 #include "ui/main/FrmDisplay.h"
 #include "ui/main/MeaningPanel.h"
+#include "ui/main/PoemWordDefinition.h"
 #include "ui/main/OptionsFile.h"
 #include "ui/windows/LookColours.h"
 #include "ui/windows/FrmAtelier.h"
@@ -156,6 +157,8 @@ int main(int argc, char *argv[])
     Look::applyApplicationPalette();
 
     LexiconData &data = LexiconData::instance();
+    // The workbench's poem shows the definition of the word under the mouse.
+    app.installEventFilter(new PoemWordDefinition(&app));
     auto *loading = new FrmCharge(data, InternalErrorReport::instance(), globals.appDir);
     std::unique_ptr<FrmDisplay> mainWindow;
     QObject::connect(loading, &FrmCharge::endRequested, &app, [] { QCoreApplication::exit(0); });

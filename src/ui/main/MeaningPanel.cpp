@@ -23,6 +23,7 @@
 
 namespace {
 constexpr int ThemeDelayMs = 300;
+constexpr int NarrowestWidth = 300;
 
 QString definitionsHtml(const QString &word)
 {
@@ -116,10 +117,20 @@ void MeaningPanel::placeBesideWindow()
     const QScreen *screen = m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
     const QRect main = m_window->frameGeometry();
-    int x = main.right() + 8;
-    if (x + width() > area.right())
-        x = std::max(area.left(), main.left() - width() - 8);
-    move(x, std::clamp(main.top(), area.top(), std::max(area.top(), area.bottom() - height())));
+    constexpr int gap = 8;
+    const int rightRoom = area.right() - main.right() - gap;
+    const int leftRoom = main.left() - area.left() - gap;
+    // Beside the main window where there is room, narrowed to it if need be;
+    // over its edge at the screen's right when there is none.
+    int x = area.right() - width();
+    if (rightRoom >= NarrowestWidth) {
+        resize(std::min(width(), rightRoom), height());
+        x = main.right() + gap;
+    } else if (leftRoom >= NarrowestWidth) {
+        resize(std::min(width(), leftRoom), height());
+        x = main.left() - gap - width();
+    }
+    move(std::max(area.left(), x), std::clamp(main.top(), area.top(), std::max(area.top(), area.bottom() - height())));
 }
 
 void MeaningPanel::searchFinished()
