@@ -61,7 +61,7 @@ WORKS = {
     "Poés.": "Poésies", "Sém.": "Sémiramis", "Mahom.": "Mahomet", "OEdipe": "Œdipe", "Oedipe": "Œdipe",
     "Brutus": "Brutus", "Orph.": "L'Orphelin de la Chine", "Disc.": "Discours", "Stances": "Stances",
     "Psyché": "Psyché", "Ps.": "Psaumes", "Mél.": "Mélite", "Clit.": "Clitandre", "Sophon.": "Sophonisbe",
-    "Oth.": "Othon", "Att.": "Attila", "Agés.": "Agésilas", "Tite et Bér.": "Tite et Bérénice",
+    "Oth.": "Othon", "Att.": "Attila", "Agés.": "Agésilas", "Tite et Bér.": "Tite et Bérénice", "Tite et Bérén.": "Tite et Bérénice",
     "D. Sanche": "Don Sanche", "Suréna": "Suréna", "Pulch.": "Pulchérie", "Illus.": "L'Illusion",
     "Préc.": "Les Précieuses ridicules", "Mal. im.": "Le Malade imaginaire", "Bourg. gent.": "Le Bourgeois gentilhomme",
     "D. Juan": "Dom Juan", "Avare": "L'Avare", "G. Dandin": "George Dandin", "Pourc.": "Monsieur de Pourceaugnac",
@@ -84,6 +84,8 @@ def work_name(reference):
             return WORKS[abbreviation]
     m = REFERENCE.search(ref)
     title = (ref[:m.start()] if m else ref).strip(" ,")
+    if ref[len(title):len(title) + 1] == ".":
+        title += "."   # the reference took the abbreviation's point
     # an abbreviation the table lacks ("Vencesl.") says less than nothing
     if not title or "." in title or len(title) < 4:
         return ""
