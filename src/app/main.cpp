@@ -4,6 +4,7 @@
 #include "lexicon/AppPaths.h"
 #include "lexicon/InternalErrorReport.h"
 #include "lexicon/LexiconData.h"
+#include "lexicon/ProgramInfoOptions.h"
 #include "lexicon/SessionEnd.h"
 #include "lexicon/SingleInstance.h"
 #include "ui/main/FrmDisplay.h"
@@ -22,6 +23,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <cstdio>
 #include <functional>
 
 namespace {
@@ -125,6 +127,15 @@ void openPoems(FrmDisplay *mainWindow, const QStringList &paths)
 
 int main(int argc, char *argv[])
 {
+    // --version and --help answer on standard output, with no window (and
+    // no display needed).
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const std::optional<QString> text = ProgramInfoOptions::answer(arguments)) {
+        std::fputs(text->toLocal8Bit().constData(), stdout);
+        return 0;
+    }
     QApplication app(argc, argv);
     applyTestDarkPalette();
     QApplication::setApplicationName(QStringLiteral("Versalune"));

@@ -12,7 +12,6 @@ QString withTextExtension(const QString &path);
 QString defaultFolder();
 // The path offered for a new poem's first save.
 QString suggestedNewPath();
-// The same file whatever way it is named (relative, through a link): its
-// canonical path, or its absolute path while it does not exist.
+// The same file whatever way it is named (relative, through a link).
 QString identity(const QString &path);
 } // namespace PoemFileName

@@ -3,7 +3,10 @@
 // saved in the documents folder, a dropped file opens, the usual keys reach
 // the usual commands, and a second workbench never hides the first.
 #include "lexicon/AppGlobals.h"
+#include "ui/atelier/FindReplaceDialog.h"
 #include "ui/atelier/FrmAtelier.h"
+#include "ui/atelier/SpellingUnderline.h"
+#include "ui/atelier/VerseTableDialog.h"
 #include "verse/PoemFileName.h"
 
 #include <QAction>
@@ -12,7 +15,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,6 +51,9 @@ private slots:
     void menuBarHasItsFourMenusWithUniqueKeys();
     void secondWorkbenchStandsApartOrReusesAnEmptyOne();
     void resizable();
+    void findReplaceAndPdfFromTheMenus();
+    void currentLineFiguresAreAnnounced();
+    void unknownWordOffersSuggestions();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -80,7 +88,7 @@ void TestAtelierEditor::cleanup()
 
 void TestAtelierEditor::titleNamesThePoemAndMarksChanges()
 {
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("sans titre[*] – Atelier du poème"));
+    QCOMPARE(m_window->windowTitle(), m_window->windowName() + QStringLiteral("[*] – Atelier du poème"));
     QVERIFY(!m_window->isWindowModified());
     m_window->TxtPoeme->insertPlainText(QStringLiteral("Demain"));
     QVERIFY(m_window->isWindowModified());
@@ -232,6 +240,93 @@ void TestAtelierEditor::resizable()
     m_window->resize(before + QSize(200, 150));
     QCOMPARE(m_window->size(), before + QSize(200, 150));
     QVERIFY(m_window->TxtPoeme->width() > before.width());
+}
+
+void TestAtelierEditor::findReplaceAndPdfFromTheMenus()
+{
+    m_window->TxtPoeme->setPlainText(QStringLiteral("Le lac\n\nSur le lac"));
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_window->TxtPoeme->setFocus();
+    QTest::keyClick(m_window->TxtPoeme, Qt::Key_H, Qt::ControlModifier);
+    FindReplaceDialog *dialog = m_window->findDialog();
+    QTRY_VERIFY(dialog->isVisible());
+    QVERIFY(dialog->TxtRemplace->isVisible());
+    dialog->TxtCherche->setText(QStringLiteral("lac"));
+    dialog->TxtRemplace->setText(QStringLiteral("lacs"));
+    QCOMPARE(dialog->replaceAll(), 2);
+    QCOMPARE(m_window->TxtPoeme->toPlainText(), QStringLiteral("Le lacs\n\nSur le lacs"));
+    // Escape closes the search window; Ctrl+F opens it for searching only.
+    QTest::keyClick(dialog->TxtCherche, Qt::Key_Escape);
+    QVERIFY(!dialog->isVisible());
+    m_window->ActRechercher->trigger();
+    QVERIFY(dialog->isVisible());
+    QVERIFY(!dialog->TxtRemplace->isVisible());
+    dialog->close();
+
+    // The PDF: ".pdf" added, the figures in the margin when asked.
+    const QString pdf = m_dir->filePath(QStringLiteral("lac"));
+    m_window->choosePdfFile = [&pdf](const QString &) { return pdf; };
+    QVERIFY(m_window->exportPdf());
+    QVERIFY(QFile::exists(pdf + QStringLiteral(".pdf")));
+    QVERIFY(m_window->printedPoem().figures.isEmpty());
+    m_window->ActChiffresImpression->setChecked(true);
+    const PrintedPoem poem = m_window->printedPoem();
+    QCOMPARE(poem.lines, (QStringList {QStringLiteral("Le lacs"), QString(), QStringLiteral("Sur le lacs")}));
+    QCOMPARE(poem.figures.size(), 3);
+    QVERIFY(poem.figures.first().startsWith(QStringLiteral(" 2")));
+    QVERIFY(m_window->ActImprimer->shortcuts().contains(QKeySequence::Print));
+}
+
+void TestAtelierEditor::currentLineFiguresAreAnnounced()
+{
+    m_window->TxtPoeme->setPlainText(QStringLiteral("Le vent se lève\n\nIl faut tenter de vivre"));
+    QTextCursor cursor(m_window->TxtPoeme->document()->findBlockByNumber(2));
+    m_window->TxtPoeme->setTextCursor(cursor);
+    QVERIFY(m_window->TxtPoeme->accessibleDescription().startsWith(QStringLiteral("Vers 3 : 6 syllabes")));
+    QVERIFY(m_window->TxtPoeme->accessibleDescription().contains(QStringLiteral("féminine")));
+    m_window->TxtPoeme->setTextCursor(QTextCursor(m_window->TxtPoeme->document()->findBlockByNumber(1)));
+    QCOMPARE(m_window->TxtPoeme->accessibleDescription(), QStringLiteral("Vers 2 : vide"));
+    // Every line's figures in a table the keyboard walks through.
+    m_window->ActTableVers->trigger();
+    auto *table = m_window->findChild<VerseTableDialog *>();
+    QVERIFY(table && table->isVisible());
+    QCOMPARE(table->Table->rowCount(), 3);
+    QCOMPARE(table->Table->item(0, 2)->text(), QStringLiteral("4"));
+    QCOMPARE(table->Table->currentRow(), 1);
+    QVERIFY(table->Table->item(2, 0)->data(Qt::AccessibleTextRole).toString().startsWith(QStringLiteral("Vers 3 : 6 syllabes")));
+    emit table->Table->cellActivated(2, 0);
+    QCOMPARE(m_window->TxtPoeme->textCursor().blockNumber(), 2);
+}
+
+void TestAtelierEditor::unknownWordOffersSuggestions()
+{
+    QVERIFY(m_window->Underline && m_window->Underline->isEnabled());
+    m_window->TxtPoeme->setPlainText(QStringLiteral("la lunne"));
+    QMenu menu;
+    menu.addAction(QStringLiteral("Copier"));
+    m_window->addSpellingActions(&menu, 5);
+    QStringList offered;
+    for (QAction *action : menu.actions())
+        offered << action->text();
+    QVERIFY2(offered.contains(QStringLiteral("lune")), qPrintable(offered.join(u',')));
+    for (QAction *action : menu.actions()) {
+        if (action->text() == QStringLiteral("lune")) {
+            action->trigger();
+            break;
+        }
+    }
+    QCOMPARE(m_window->TxtPoeme->toPlainText(), QStringLiteral("la lune"));
+    // A known word offers nothing; with the underline off, nothing either.
+    QMenu known;
+    m_window->addSpellingActions(&known, 4);
+    QVERIFY(known.actions().isEmpty());
+    m_window->ActSouligner->trigger();
+    QVERIFY(!m_window->Underline->isEnabled());
+    m_window->TxtPoeme->setPlainText(QStringLiteral("la lunne"));
+    QMenu off;
+    m_window->addSpellingActions(&off, 5);
+    QVERIFY(off.actions().isEmpty());
 }
 
 QTEST_MAIN(TestAtelierEditor)

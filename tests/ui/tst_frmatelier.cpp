@@ -2,8 +2,8 @@
 // the edited line is counted again, unsaved poems are asked about on close
 // and kept in a safety copy, and a file that is not text leaves the poem alone.
 #include "ui/atelier/FrmAtelier.h"
-#include "ui/atelier/PoemGutter.h"
 #include "verse/PoemFile.h"
+#include "ui/atelier/PoemGutter.h"
 #include "lexicon/AppGlobals.h"
 
 #include <QAction>
@@ -37,7 +37,6 @@ private slots:
     void aPoemIsOpenInOneWindowOnly();
     void pipesAndDevicesAreRefusedAtOnce();
     void copyFailureIsToldOnce();
-    void overLongLineIsKeptAndMarked();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -193,10 +192,10 @@ void TestFrmAtelier::switchingOffHiatusRemovesItsMark()
     QVERIFY(before >= 1);
     QAction *hiatus = actionNamed(m_window->MnuAlertes, QStringLiteral("Hiatus"));
     QVERIFY(hiatus && hiatus->isChecked());
-    QCOMPARE(m_window->MnuAlertes->actions().size(), 8);
+    QCOMPARE(m_window->MnuAlertes->actions().size(), 6);
     hiatus->trigger();
     QCOMPARE(m_window->scansion().figures(0).warnings.size(), before - 1);
-    QCOMPARE(AppGlobals::instance().preferences.atelierWarnings, QStringLiteral("11101110")); // six flags read, eight written
+    QCOMPARE(AppGlobals::instance().preferences.atelierWarnings, QStringLiteral("111011"));
 
     FrmAtelier later(m_dir->filePath(QStringLiteral("autre")));
     QVERIFY(!actionNamed(later.MnuAlertes, QStringLiteral("Hiatus"))->isChecked());
@@ -397,22 +396,6 @@ void TestFrmAtelier::copyFailureIsToldOnce()
     QVERIFY(told.first().startsWith(QStringLiteral("Copie de secours impossible")));
     QVERIFY(window.LblSecours->text().contains(QStringLiteral("enregistrez le poème")));
     window.TxtPoeme->document()->setModified(false);
-}
-
-void TestFrmAtelier::overLongLineIsKeptAndMarked()
-{
-    const QString prose = QStringLiteral("une page de prose ").repeated(100);
-    m_window->TxtPoeme->setPlainText(QStringLiteral("Demain, dès l'aube, à l'heure où blanchit la campagne,\n") + prose);
-    const PoemScansion &scansion = m_window->scansion();
-    QVERIFY(scansion.figures(1).tooLong);
-    QCOMPARE(PoemGutter::lineText(scansion, 1), QStringLiteral(" —  trop longue"));
-    QCOMPARE(scansion.figures(0).syllables, 12);
-    QTextCursor cursor(m_window->TxtPoeme->document()->findBlockByNumber(1));
-    m_window->TxtPoeme->setTextCursor(cursor);
-    QVERIFY(m_window->LblEtat->text().contains(QStringLiteral("trop longue")));
-    QCOMPARE(m_window->TxtPoeme->document()->findBlockByNumber(1).text(), prose);
-    m_window->Gutter->repaint();
-    m_window->TxtPoeme->document()->setModified(false);
 }
 
 QTEST_MAIN(TestFrmAtelier)

@@ -74,7 +74,7 @@ void TestFrmDisplayWindows::tipsDisableMainWindow()
     QPointer<FrmConseils> tips = topLevel<FrmConseils>();
     QVERIFY(tips);
     QTRY_VERIFY(tips->isVisible());
-    tips->Foc->click();
+    tips->close();
     QTRY_VERIFY(!tips);
     QVERIFY(w.isEnabled());
 }

@@ -2,22 +2,24 @@
 
 #include "lexicon/AppGlobals.h"
 #include "ui/atelier/AtelierWarnings.h"
+#include "ui/atelier/LineSummary.h"
 #include "ui/atelier/PoemEditor.h"
 #include "ui/atelier/PoemGutter.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/WindowParts.h"
 #include "verse/PoemFileName.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLocale>
-#include <QPushButton>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QLocale>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStatusBar>
@@ -31,16 +33,11 @@ constexpr int kDefaultWidth = 760, kDefaultHeight = 620;
 // How far a new workbench stands from the last one opened.
 constexpr int kCascadeStep = 40;
 
-// The first local file among the dragged items, if any.
-QString droppedFile(const QMimeData *data)
+// Every workbench window, so that a poem is open in one of them only.
+QList<FrmAtelier *> &registry()
 {
-    if (!data || !data->hasUrls())
-        return {};
-    for (const QUrl &url : data->urls()) {
-        if (url.isLocalFile())
-            return url.toLocalFile();
-    }
-    return {};
+    static QList<FrmAtelier *> windows;
+    return windows;
 }
 
 // "sans titre", then "sans titre 2"…: a new poem's window by a name of its own.
@@ -65,15 +62,27 @@ FrmAtelier::DiskChoice askWhatToDo(QWidget *parent, const QString &text)
         return FrmAtelier::DiskChoice::Reload;
     return FrmAtelier::DiskChoice::Cancel;
 }
+
+// The first local file among the dragged items, if any.
+QString droppedFile(const QMimeData *data)
+{
+    if (!data || !data->hasUrls())
+        return {};
+    for (const QUrl &url : data->urls()) {
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    }
+    return {};
+}
 } // namespace
 
 FrmAtelier::FrmAtelier(const QString &recoveryFolder, QWidget *parent)
     : QMainWindow(parent, Qt::Window), m_recovery(recoveryFolder), m_windowName(nextWindowName())
 {
+    registry().append(this);
+    m_recovery.setPoem(QString(), m_windowName);
     setObjectName(QStringLiteral("FrmAtelier"));
     setAttribute(Qt::WA_QuitOnClose, false);
-    registeredWindows().append(this);
-    m_recovery.setPoem(QString(), m_windowName);
     ask = [this](const QString &text, QMessageBox::StandardButtons buttons) {
         return QMessageBox::question(this, kWindowTitle, text, buttons);
     };
@@ -96,7 +105,17 @@ FrmAtelier::FrmAtelier(const QString &recoveryFolder, QWidget *parent)
 
 FrmAtelier::~FrmAtelier()
 {
-    registeredWindows().removeAll(this);
+    registry().removeAll(this);
+}
+
+QList<FrmAtelier *> FrmAtelier::openWindows()
+{
+    QList<FrmAtelier *> windows;
+    for (FrmAtelier *window : std::as_const(registry())) {
+        if (window->isVisible())
+            windows << window;
+    }
+    return windows;
 }
 
 FrmAtelier *FrmAtelier::windowFor(const QString &path)
@@ -104,7 +123,7 @@ FrmAtelier *FrmAtelier::windowFor(const QString &path)
     if (path.isEmpty())
         return nullptr;
     const QString wanted = PoemFileName::identity(path);
-    for (FrmAtelier *window : std::as_const(registeredWindows())) {
+    for (FrmAtelier *window : std::as_const(registry())) {
         if (!window->m_path.isEmpty() && PoemFileName::identity(window->m_path) == wanted)
             return window;
     }
@@ -139,19 +158,8 @@ FrmAtelier *FrmAtelier::openPoem(const QString &path, QStringList *errors)
 
 void FrmAtelier::keepAllUnsaved()
 {
-    for (FrmAtelier *window : std::as_const(registeredWindows()))
+    for (FrmAtelier *window : std::as_const(registry()))
         window->writeRecoveryNow();
-}
-
-QList<FrmAtelier *> FrmAtelier::openWindows()
-{
-    QList<FrmAtelier *> windows;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        auto *atelier = qobject_cast<FrmAtelier *>(widget);
-        if (atelier && atelier->isVisible())
-            windows << atelier;
-    }
-    return windows;
 }
 
 bool FrmAtelier::isEmptyPoem() const
@@ -164,9 +172,7 @@ FrmAtelier *FrmAtelier::open()
     const QList<FrmAtelier *> others = openWindows();
     for (FrmAtelier *other : others) {
         if (other->isEmptyPoem()) {
-            other->setWindowState(other->windowState() & ~Qt::WindowMinimized);
-            other->raise();
-            other->activateWindow();
+            other->bringForward();
             other->TxtPoeme->setFocus();
             return other;
         }
@@ -243,6 +249,7 @@ void FrmAtelier::build()
     statusBar()->addWidget(LblEtat, 1);
     statusBar()->addPermanentWidget(LblSecours);
 
+    buildTools();
     buildActions();
     buildWarningsMenu();
     buildMenus();
@@ -256,6 +263,7 @@ void FrmAtelier::build()
     connect(TxtPoeme, &QWidget::customContextMenuRequested, this, &FrmAtelier::showEditorMenu);
     connect(TxtPoeme->document(), &QTextDocument::contentsChange, this, &FrmAtelier::onContentsChange);
     connect(TxtPoeme, &QPlainTextEdit::cursorPositionChanged, this, &FrmAtelier::showCurrentLineState);
+    connect(TxtPoeme, &QPlainTextEdit::cursorPositionChanged, this, &FrmAtelier::announceCurrentLine);
     connect(TxtPoeme->document(), &QTextDocument::modificationChanged, this, &FrmAtelier::showTitle);
     setFocusProxy(TxtPoeme);
 }
@@ -324,6 +332,7 @@ void FrmAtelier::onContentsChange(int position, int removed, int added)
         m_scansion.setLines(document->toPlainText().split(u'\n'));
     Gutter->update();
     showCurrentLineState();
+    announceCurrentLine();
     if (document->isModified())
         m_recoveryTimer.start();
 }
@@ -337,6 +346,21 @@ void FrmAtelier::showCurrentLineState()
         LblEtat->setText(QStringLiteral("%1 syllabes").arg(figures.syllables));
     else
         LblEtat->setText(figures.warnings.join(QStringLiteral(" ; ")));
+}
+
+// A screen reader hears the new line's figures: the editor's description
+// says them, and the change is announced.
+void FrmAtelier::announceCurrentLine()
+{
+    const int line = TxtPoeme->textCursor().blockNumber();
+    const QString summary = LineSummary::spoken(line, m_scansion.figures(line));
+    if (line == m_announcedLine && TxtPoeme->accessibleDescription() == summary)
+        return;
+    m_announcedLine = line;
+    TxtPoeme->setAccessibleDescription(summary);
+    Gutter->setAccessibleDescription(summary);
+    QAccessibleEvent event(TxtPoeme, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 QString FrmAtelier::poemName() const
@@ -363,8 +387,7 @@ void FrmAtelier::closeEvent(QCloseEvent *event)
         m_recoveryTimer.stop();
         m_recovery.discard();
         event->accept();
-    }
-    else {
+    } else {
         event->ignore();
     }
 }
@@ -429,7 +452,9 @@ void FrmAtelier::showNewFigures()
 void FrmAtelier::showEditorMenu(const QPoint &point)
 {
     std::unique_ptr<QMenu> menu(TxtPoeme->createStandardContextMenu(point));
-    addWordCountActions(menu.get(), TxtPoeme->cursorForPosition(point).position());
+    const int position = TxtPoeme->cursorForPosition(point).position();
+    addWordCountActions(menu.get(), position);
+    addSpellingActions(menu.get(), position);
     menu->exec(TxtPoeme->viewport()->mapToGlobal(point));
 }
 

@@ -3,17 +3,22 @@
 // The poem workbench: a text editor for one poem, each line's figures in a
 // band beside it, the poem kept safe in a copy while it is not saved. A main
 // window of its own, with menus, a toolbar and a status line.
+#include "ui/atelier/PoemPrinter.h"
 #include "ui/atelier/PoemScansion.h"
 #include "verse/PoemFile.h"
 #include "verse/PoemRecovery.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
 
+class FindReplaceDialog;
 class PoemGutter;
+class SpellingUnderline;
+class VerseTableDialog;
 class QAction;
 class QLabel;
 class QMenu;
@@ -79,6 +84,21 @@ public:
     static constexpr int RecentPoemsKept = 5;
     static QStringList recentPoems();
 
+    // Search and replace in the poem (Ctrl+F, Ctrl+H), its window made once.
+    void showFind(bool replacing);
+    FindReplaceDialog *findDialog();
+    // The poem on paper or in a PDF file, with the figures in the margin
+    // when "Chiffres dans la marge" is ticked.
+    PrintedPoem printedPoem() const;
+    void printPoem();
+    bool exportPdf();
+    bool exportPdfTo(const QString &path);
+    // The spelling suggestions for the unknown word at this position, first
+    // in the menu.
+    void addSpellingActions(QMenu *menu, int position);
+    // Every line's figures in a table, the current line selected.
+    void showVerseTable();
+
     QString filePath() const { return m_path; }
     // The name shown in the title: the file's name, or "sans titre".
     QString poemName() const;
@@ -93,6 +113,7 @@ public:
     std::function<void(const QString &)> tell;
     // The file chosen to open, or to save into starting from the suggested path.
     std::function<QString(bool saving, const QString &suggested)> chooseFile;
+    std::function<QString(const QString &suggested)> choosePdfFile;
     // The file changed on disk since it was read: what the poet wants done.
     enum class DiskChoice { SaveAnyway, Reload, Cancel };
     std::function<DiskChoice(const QString &)> askChangedOnDisk;
@@ -101,6 +122,7 @@ public:
 
     QPlainTextEdit *TxtPoeme = nullptr;
     PoemGutter *Gutter = nullptr;
+    SpellingUnderline *Underline = nullptr;
     QLabel *LblEtat = nullptr;
     QLabel *LblSecours = nullptr;
     QToolBar *BarOutils = nullptr;
@@ -125,7 +147,12 @@ public:
     QAction *ActToutSelectionner = nullptr;
     QAction *ActRechercher = nullptr;
     QAction *ActRemplacer = nullptr;
+    QAction *ActSuivant = nullptr;
+    QAction *ActPrecedent = nullptr;
     QAction *ActRime = nullptr;
+    QAction *ActSouligner = nullptr;
+    QAction *ActTableVers = nullptr;
+    QAction *ActChiffresImpression = nullptr;
     QAction *ActAide = nullptr;
     QAction *ActAPropos = nullptr;
 
@@ -144,6 +171,8 @@ private:
     void buildActions();
     void buildMenus();
     void buildToolBar();
+    void buildTools();
+    void announceCurrentLine();
     void onContentsChange(int position, int removed, int added);
     void showCurrentLineState();
     void showTitle();
@@ -156,11 +185,9 @@ private:
     void fillRecentMenu();
     void rememberRecent(const QString &path);
     void forgetRecent(const QString &path);
+    QString suggestedSavePath() const;
     bool takeFile(const QString &path, const PoemFile::ReadResult &poem);
     void bringForward();
-    QString suggestedSavePath() const;
-    // Every workbench alive, shown or not: a poem is open in one of them only.
-    static QList<FrmAtelier *> &registeredWindows();
 
     PoemScansion m_scansion;
     PoemRecovery m_recovery;
@@ -169,6 +196,9 @@ private:
     QString m_windowName;
     PoemDiskState m_diskState;
     bool m_recoveryFailureTold = false;
+    QPointer<FindReplaceDialog> m_findDialog;
+    QPointer<VerseTableDialog> m_verseTable;
+    int m_announcedLine = -1;
     int m_blockCount = 1;
     int m_searchLine = -1;
 };

@@ -20,12 +20,6 @@ void FrmAtelier::loadText(const QString &text)
     showTitle();
 }
 
-QList<FrmAtelier *> &FrmAtelier::registeredWindows()
-{
-    static QList<FrmAtelier *> windows;
-    return windows;
-}
-
 bool FrmAtelier::openFile(const QString &path)
 {
     if (FrmAtelier *other = windowFor(path); other && other != this) {
@@ -159,14 +153,21 @@ void FrmAtelier::writeRecoveryNow()
     QString error;
     if (m_recovery.write(TxtPoeme->toPlainText(), &error)) {
         LblSecours->setText(QStringLiteral("Copie de secours faite"));
-        LblSecours->setStyleSheet(QString());
+        LblSecours->setForegroundRole(QPalette::PlaceholderText);
+        LblSecours->setFont(QFont());
         LblSecours->setToolTip(m_recovery.copyPath());
         m_recoveryFailureTold = false;
         return;
     }
     // Said plainly, and once: the poem is then only in this window.
     LblSecours->setText(QStringLiteral("Copie de secours impossible : enregistrez le poème"));
-    LblSecours->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+    QPalette alarm = LblSecours->palette();
+    alarm.setColor(QPalette::WindowText, QColor(176, 0, 0));
+    LblSecours->setPalette(alarm);
+    LblSecours->setForegroundRole(QPalette::WindowText);
+    QFont bold = LblSecours->font();
+    bold.setBold(true);
+    LblSecours->setFont(bold);
     LblSecours->setToolTip(error);
     if (!m_recoveryFailureTold) {
         m_recoveryFailureTold = true;

@@ -4,6 +4,8 @@
 
 #include "lexicon/AppGlobals.h"
 #include "ui/atelier/AtelierWarnings.h"
+#include "ui/atelier/FindReplaceDialog.h"
+#include "ui/atelier/SpellingUnderline.h"
 #include "ui/windows/FrmPropos.h"
 #include "ui/windows/HelpSite.h"
 
@@ -84,9 +86,30 @@ void FrmAtelier::buildActions()
     for (QAction *action : {ActAnnuler, ActRetablir, ActCouper, ActCopier, ActColler, ActToutSelectionner})
         addShortcutToTip(action);
 
+    ActImprimer = make(QStringLiteral("&Imprimer…"), QKeySequence::Print, &FrmAtelier::printPoem);
+    ActImprimer->setIcon(QIcon::fromTheme(QStringLiteral("document-print")));
+    ActImprimer->setIconText(QStringLiteral("Imprimer"));
+    ActExporterPdf = make(QStringLiteral("E&xporter en PDF…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
+                          &FrmAtelier::exportPdf);
+    ActExporterPdf->setIcon(QIcon::fromTheme(QStringLiteral("application-pdf")));
+    ActRechercher = make(QStringLiteral("Rec&hercher…"), QKeySequence::Find, [this] { showFind(false); });
+    ActRechercher->setIcon(themeIcon(this, "edit-find", QStyle::SP_FileDialogContentsView));
+    ActRemplacer = make(QStringLiteral("Rem&placer…"), QKeySequence(Qt::CTRL | Qt::Key_H), [this] { showFind(true); });
+    ActRemplacer->setIcon(QIcon::fromTheme(QStringLiteral("edit-find-replace")));
+    ActSuivant = make(QStringLiteral("Occurrence &suivante"), QKeySequence::FindNext, [this] { findDialog()->findNext(); });
+    ActPrecedent = make(QStringLiteral("Occurrence précé&dente"), QKeySequence::FindPrevious,
+                        [this] { findDialog()->findPrevious(); });
+    ActSouligner = make(QStringLiteral("&Souligner les mots inconnus"), QKeySequence(),
+                        [this](bool on) { Underline->setEnabled(on); });
+    ActSouligner->setCheckable(true);
+    ActSouligner->setChecked(true);
+    ActSouligner->setToolTip(QStringLiteral("Souligner les mots que les listes d'orthographe ne connaissent pas"));
+    ActTableVers = make(QStringLiteral("&Chiffres des vers…"), QKeySequence(Qt::CTRL | Qt::Key_I), &FrmAtelier::showVerseTable);
+    ActTableVers->setToolTip(QStringLiteral("Le compte, la rime, le genre et les alertes de chaque vers, en tableau (Ctrl+I)"));
+    ActChiffresImpression = new QAction(QStringLiteral("Chiffres dans la &marge à l'impression"), this);
+    ActChiffresImpression->setCheckable(true);
     ActRime = make(QStringLiteral("Chercher une &rime"), QKeySequence(Qt::CTRL | Qt::Key_R),
                    &FrmAtelier::searchRhymeForCurrentLine);
-    ActRime->setIcon(themeIcon(this, "edit-find", QStyle::SP_FileDialogContentsView));
     ActRime->setToolTip(QStringLiteral("Chercher dans la fenêtre principale une rime au dernier mot du vers (Ctrl+R)"));
     ActAide = make(QStringLiteral("&Aide de l'atelier"), QKeySequence::HelpContents,
                    [] { HelpSite::open(AppGlobals::instance().appDir, HelpSite::Section::Atelier); });
@@ -94,7 +117,8 @@ void FrmAtelier::buildActions()
 
     // The editor's own keys (Ctrl+Z, Ctrl+C…) act first where the editor has
     // the focus; the window's actions act from anywhere else in it.
-    addActions({ActNouveau, ActOuvrir, ActEnregistrer, ActEnregistrerSous, ActFermer, ActRime});
+    addActions({ActNouveau, ActOuvrir, ActEnregistrer, ActEnregistrerSous, ActFermer, ActImprimer, ActExporterPdf,
+                ActRechercher, ActRemplacer, ActSuivant, ActPrecedent, ActRime, ActTableVers});
 }
 
 void FrmAtelier::buildMenus()
@@ -111,6 +135,9 @@ void FrmAtelier::buildMenus()
     MnuFichier->addAction(ActEnregistrer);
     MnuFichier->addAction(ActEnregistrerSous);
     MnuFichier->addSeparator();
+    MnuFichier->addAction(ActImprimer);
+    MnuFichier->addAction(ActExporterPdf);
+    MnuFichier->addSeparator();
     MnuFichier->addAction(ActFermer);
 
     MnuEdition = menuBar()->addMenu(QStringLiteral("É&dition"));
@@ -122,11 +149,20 @@ void FrmAtelier::buildMenus()
     MnuEdition->addAction(ActCopier);
     MnuEdition->addAction(ActColler);
     MnuEdition->addAction(ActToutSelectionner);
+    MnuEdition->addSeparator();
+    MnuEdition->addAction(ActRechercher);
+    MnuEdition->addAction(ActRemplacer);
+    MnuEdition->addAction(ActSuivant);
+    MnuEdition->addAction(ActPrecedent);
 
     MnuPoeme = menuBar()->addMenu(QStringLiteral("&Poème"));
     MnuPoeme->setObjectName(QStringLiteral("MnuPoeme"));
     MnuPoeme->addAction(ActRime);
     MnuPoeme->addMenu(MnuAlertes);
+    MnuPoeme->addAction(ActTableVers);
+    MnuPoeme->addSeparator();
+    MnuPoeme->addAction(ActSouligner);
+    MnuPoeme->addAction(ActChiffresImpression);
 
     MnuAide = menuBar()->addMenu(QStringLiteral("&Aide"));
     MnuAide->setObjectName(QStringLiteral("MnuAide"));
@@ -142,9 +178,11 @@ void FrmAtelier::buildToolBar()
     BarOutils->addAction(ActNouveau);
     BarOutils->addAction(ActOuvrir);
     BarOutils->addAction(ActEnregistrer);
+    BarOutils->addAction(ActImprimer);
     BarOutils->addSeparator();
     BarOutils->addAction(ActAnnuler);
     BarOutils->addAction(ActRetablir);
+    BarOutils->addAction(ActRechercher);
     BarOutils->addSeparator();
     BarOutils->addAction(ActRime);
     if (auto *button = qobject_cast<QToolButton *>(BarOutils->widgetForAction(ActRime)))

@@ -2,6 +2,7 @@
 
 #include "ui/atelier/PoemEditor.h"
 #include "ui/atelier/PoemScansion.h"
+#include "ui/common/LookColours.h"
 
 #include <QHelpEvent>
 #include <QPainter>
@@ -38,8 +39,12 @@ QString PoemGutter::lineText(const PoemScansion &scansion, int line)
 void PoemGutter::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(), QColor(238, 242, 251));
-    painter.setPen(QColor(88, 128, 190));
+    // The design's light blue band, or the palette's with the desktop look
+    // (a dark desktop gives a dark band).
+    const QColor band = Look::designColour(QPalette::AlternateBase, QColor(238, 242, 251));
+    const QColor ink = Look::designColour(QPalette::Text, QColor(40, 40, 60));
+    painter.fillRect(event->rect(), band);
+    painter.setPen(Look::designColour(QPalette::Mid, QColor(88, 128, 190)));
     painter.drawLine(width() - 1, event->rect().top(), width() - 1, event->rect().bottom());
     const PoemEditor *editor = m_editor;
     QTextBlock block = editor->firstShownBlock();
@@ -51,7 +56,7 @@ void PoemGutter::paintEvent(QPaintEvent *event)
             break;
         const LineFigures &figures = m_scansion.figures(block.blockNumber());
         if (!figures.blank) {
-            painter.setPen(figures.warnings.isEmpty() ? QColor(40, 40, 60) : QColor(190, 30, 30));
+            painter.setPen(figures.warnings.isEmpty() ? ink : QColor(210, 40, 40));
             // Count, letter, genre and marks each in a column of its own.
             const int h = int(bounds.height());
             // A line too long to be counted: a dash for its count, its mark.

@@ -20,7 +20,7 @@ const QString kReplaceCaption = QStringLiteral("Remplacer le dernier mot");
 
 void FrmDisplay::buildAtelierLinks()
 {
-    CmdAtelier = new SkinnedButton(QStringLiteral("Atelier"), this);
+    CmdAtelier = new SkinnedButton(QStringLiteral("A&telier"), this);
     CmdAtelier->setObjectName(QStringLiteral("CmdAtelier"));
     CmdAtelier->setToolTip(QStringLiteral("Atelier du poème : écrire un poème et en compter les vers"));
     CmdAtelier->resize(kAtelierWidth, kAtelierHeight);

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QScreen>
 #include <algorithm>
 
@@ -181,10 +182,9 @@ void FrmMail::build()
     LblLogo = WindowParts::addTitleBand(this, QStringLiteral("Envoyer  un  email"), kTitleHeight);
     WindowParts::addIconBand(this, QRect(1, kTitleHeight, kBandWidth, height() - kTitleHeight - 1));
 
-    Foc = new QLineEdit(this);
-    Foc->setObjectName(QStringLiteral("Foc"));
-    Foc->setGeometry(-200, -200, 20, 20);
-    Foc->setFocusPolicy(Qt::NoFocus);
+    // Escape leaves the form as "Annuler" does.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     setTabOrder(TxtNom, TxtPre);
     setTabOrder(TxtPre, TxtObj);
@@ -214,7 +214,6 @@ void FrmMail::build()
     connect(CmdMail, &QPushButton::clicked, this, &FrmMail::send);
     connect(CmdAnnule, &QPushButton::clicked, this, &QWidget::close);
     connect(CmdFAQ, &QPushButton::clicked, this, [this] {
-        Foc->setFocus();
         m_faqResult = HelpSite::open(AppGlobals::instance().appDir, HelpSite::Section::Faq);
     });
 }
@@ -238,7 +237,6 @@ MailForm::Fields FrmMail::fields() const
 
 void FrmMail::send()
 {
-    Foc->setFocus();
     for (QLabel *image : ImgF)
         image->hide();
 
