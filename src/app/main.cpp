@@ -8,6 +8,8 @@
 #include "lexicon/SessionEnd.h"
 #include "lexicon/SingleInstance.h"
 #include "ui/main/FrmDisplay.h"
+#include "ui/main/MeaningPanel.h"
+#include "ui/main/PoemWordDefinition.h"
 #include "ui/main/OptionsFile.h"
 #include "ui/common/LookColours.h"
 #include "ui/atelier/FrmAtelier.h"
@@ -166,6 +168,8 @@ int main(int argc, char *argv[])
     Look::applyApplicationPalette();
 
     LexiconData &data = LexiconData::instance();
+    // The workbench's poem shows the definition of the word under the mouse.
+    app.installEventFilter(new PoemWordDefinition(&app));
     auto *loading = new FrmCharge(data, InternalErrorReport::instance(), globals.appDir);
     std::unique_ptr<FrmDisplay> mainWindow;
     QObject::connect(loading, &FrmCharge::endRequested, &app, [] { QCoreApplication::exit(0); });
@@ -173,6 +177,8 @@ int main(int argc, char *argv[])
         // The main window closes the loading window and shows itself.
         mainWindow = std::make_unique<FrmDisplay>(data, loading);
         QObject::connect(mainWindow.get(), &FrmDisplay::endRequested, &app, [] { QCoreApplication::exit(0); });
+        // Definitions, couplets of the classics and the theme, beside it.
+        MeaningPanel::attachTo(mainWindow.get());
         // The workbenches come over the main window once it shows itself.
         new OnFirstShow(mainWindow.get(), [window = mainWindow.get()] {
             openPoems(window, QCoreApplication::arguments().mid(1));

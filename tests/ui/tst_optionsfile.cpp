@@ -48,7 +48,7 @@ private slots:
         preferences.theme = 0;
         const QByteArray bytes = OptionsFile::compose(preferences, SearchOptions {});
         const QStringList extra {QStringLiteral("Genre rime:Toutes"), QStringLiteral("Ordre alpha:0"), QStringLiteral("Sans attente:0"),
-                                 QStringLiteral("Apparence bureau:0"), QStringLiteral("Alertes atelier:111111"),
+                                 QStringLiteral("Apparence bureau:0"), QStringLiteral("Alertes atelier:11111110"),
                                  QStringLiteral("Poèmes récents:"), QStringLiteral("Fenêtre agrandie:0")};
         QCOMPARE(bytes, TextCodec::toWindows1252((kDefaultLines + extra).join(QStringLiteral("\r\n"))
                                                  + QStringLiteral("\r\n")));
@@ -75,7 +75,7 @@ private slots:
         QCOMPARE(preferences->showDuplicates, 1);
         QCOMPARE(preferences->alphabeticalOrder, 0);
         QCOMPARE(preferences->resultsAtOnce, 0);
-        QCOMPARE(preferences->atelierWarnings, QStringLiteral("111111"));
+        QCOMPARE(preferences->atelierWarnings, QStringLiteral("11111110"));
         QVERIFY(preferences->recentPoems.isEmpty());
         QVERIFY(OptionsFile::readSearchOptions(path()).complete());
         QCOMPARE(OptionsFile::readWindowSize(path()), MainWindowSize {});
@@ -123,10 +123,14 @@ private slots:
         preferences.atelierWarnings = QStringLiteral("101001");
         QVERIFY(OptionsFile::write(path(), preferences, SearchOptions {}));
         QCOMPARE(OptionsFile::readPreferences(path())->atelierWarnings, QStringLiteral("101001"));
+        // Eight flags since the two checks added; six from older files.
+        preferences.atelierWarnings = QStringLiteral("10100101");
+        QVERIFY(OptionsFile::write(path(), preferences, SearchOptions {}));
+        QCOMPARE(OptionsFile::readPreferences(path())->atelierWarnings, QStringLiteral("10100101"));
         for (const char *bad : {"Alertes atelier:10100", "Alertes atelier:1010011", "Alertes atelier:10a001",
-                                "Alertes atelier:"}) {
+                                "Alertes atelier:101001011", "Alertes atelier:"}) {
             writeFile(path(), kDefaultLines + QStringList {QString::fromUtf8(bad)});
-            QVERIFY2(OptionsFile::readPreferences(path())->atelierWarnings == QStringLiteral("111111"), bad);
+            QVERIFY2(OptionsFile::readPreferences(path())->atelierWarnings == QStringLiteral("11111110"), bad);
         }
     }
 

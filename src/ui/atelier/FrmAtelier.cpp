@@ -3,6 +3,7 @@
 #include "lexicon/AppGlobals.h"
 #include "ui/atelier/AtelierWarnings.h"
 #include "ui/atelier/LineSummary.h"
+#include "ui/atelier/PoemEditor.h"
 #include "ui/atelier/PoemGutter.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/WindowParts.h"
@@ -234,7 +235,8 @@ void FrmAtelier::build()
     auto *layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    TxtPoeme = new QPlainTextEdit(central);
+    auto *editor = new PoemEditor(central);
+    TxtPoeme = editor;
     TxtPoeme->setObjectName(QStringLiteral("TxtPoeme"));
     TxtPoeme->setAccessibleName(QStringLiteral("Poème"));
     TxtPoeme->setAccessibleDescription(QStringLiteral("Le texte du poème, un vers par ligne"));
@@ -242,7 +244,7 @@ void FrmAtelier::build()
     QFont font = TxtPoeme->font();
     font.setPointSizeF(font.pointSizeF() * 4 / 3);
     TxtPoeme->setFont(font);
-    Gutter = new PoemGutter(TxtPoeme, m_scansion);
+    Gutter = new PoemGutter(editor, m_scansion);
     Gutter->setFont(font);
     layout->addWidget(TxtPoeme);
     setCentralWidget(central);
@@ -477,12 +479,16 @@ void FrmAtelier::addWordCountActions(QMenu *menu, int position)
         const ScannedWord &word = words.at(index);
         if (column < word.start || column > word.start + word.text.size())
             continue;
-        if (!word.ambiguous())
+        // The readings verse allows, and the one the poet may force.
+        QList<int> counts = word.counts;
+        if (word.forced > 0 && !counts.contains(word.forced))
+            counts.append(word.forced);
+        if (counts.size() < 2)
             return;
         QAction *first = menu->actions().isEmpty() ? nullptr : menu->actions().first();
         QList<QAction *> added;
         const bool chosenByPoet = m_scansion.scanner().overrides().contains({line, index});
-        for (const int count : word.counts) {
+        for (const int count : std::as_const(counts)) {
             const QString caption = word.text + QStringLiteral(" : ")
                 + (count == 1 ? QStringLiteral("1 syllabe") : QStringLiteral("%1 syllabes").arg(count));
             auto *action = new QAction(caption, menu);

@@ -87,7 +87,7 @@ int keyedFlag(const QStringList &lines, const QString &key, int defaultValue)
 // Six "0"/"1" characters, else every check on.
 QString keyedWarningFlags(const QStringList &lines, const QString &key, const QString &defaultValue)
 {
-    static const QRegularExpression sixFlags(QStringLiteral("^[01]{6}$"));
+    static const QRegularExpression sixFlags(QStringLiteral("^[01]{6}([01]{2})?$")); // six in older files
     const auto value = keyedValue(lines, key);
     if (value && sixFlags.match(*value).hasMatch())
         return *value;
