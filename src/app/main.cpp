@@ -4,12 +4,15 @@
 #include "lexicon/AppPaths.h"
 #include "lexicon/InternalErrorReport.h"
 #include "lexicon/LexiconData.h"
+#include "lexicon/ProgramInfoOptions.h"
 #include "lexicon/SessionEnd.h"
 #include "lexicon/SingleInstance.h"
 #include "ui/main/FrmDisplay.h"
+#include "ui/main/MeaningPanel.h"
+#include "ui/main/PoemWordDefinition.h"
 #include "ui/main/OptionsFile.h"
-#include "ui/windows/LookColours.h"
-#include "ui/windows/FrmAtelier.h"
+#include "ui/common/LookColours.h"
+#include "ui/atelier/FrmAtelier.h"
 #include "ui/windows/FrmCharge.h"
 
 #include <QApplication>
@@ -20,6 +23,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <cstdio>
 #include <functional>
 
 namespace {
@@ -123,6 +127,15 @@ void openPoems(FrmDisplay *mainWindow, const QStringList &paths)
 
 int main(int argc, char *argv[])
 {
+    // --version and --help answer on standard output, with no window (and
+    // no display needed).
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const std::optional<QString> text = ProgramInfoOptions::answer(arguments)) {
+        std::fputs(text->toLocal8Bit().constData(), stdout);
+        return 0;
+    }
     QApplication app(argc, argv);
     applyTestDarkPalette();
     QApplication::setApplicationName(QStringLiteral("Versalune"));
@@ -155,6 +168,8 @@ int main(int argc, char *argv[])
     Look::applyApplicationPalette();
 
     LexiconData &data = LexiconData::instance();
+    // The workbench's poem shows the definition of the word under the mouse.
+    app.installEventFilter(new PoemWordDefinition(&app));
     auto *loading = new FrmCharge(data, InternalErrorReport::instance(), globals.appDir);
     std::unique_ptr<FrmDisplay> mainWindow;
     QObject::connect(loading, &FrmCharge::endRequested, &app, [] { QCoreApplication::exit(0); });
@@ -162,6 +177,8 @@ int main(int argc, char *argv[])
         // The main window closes the loading window and shows itself.
         mainWindow = std::make_unique<FrmDisplay>(data, loading);
         QObject::connect(mainWindow.get(), &FrmDisplay::endRequested, &app, [] { QCoreApplication::exit(0); });
+        // Definitions, couplets of the classics and the theme, beside it.
+        MeaningPanel::attachTo(mainWindow.get());
         // The workbenches come over the main window once it shows itself.
         new OnFirstShow(mainWindow.get(), [window = mainWindow.get()] {
             openPoems(window, QCoreApplication::arguments().mid(1));

@@ -1,6 +1,7 @@
 #include "cli/RimesReport.h"
 
 #include "lexicon/WordList.h"
+#include "meaning/ThemeRanking.h"
 #include "search/RhymeGenre.h"
 #include "search/SearchRun.h"
 
@@ -45,7 +46,7 @@ QString ResultListTitle(int kind)
     return (kind >= 0 && kind < ResultKindCount) ? QString::fromUtf16(titles[kind]) : QString();
 }
 
-QString RimesText(const SearchRun &run)
+QString RimesText(const SearchRun &run, const ThemeRanking *theme)
 {
     const SearchSummary summary = run.summary();
     QString text;
@@ -56,8 +57,19 @@ QString RimesText(const SearchRun &run)
         text += summary.countLabel[kind] + QLatin1Char('\n');
         if (!summary.syllableLabel[kind].isEmpty())
             text += QString(PaddedHeadwordWidth, QLatin1Char(' ')) + summary.syllableLabel[kind] + QLatin1Char('\n');
-        for (const ResultEntry &entry : run.results(ResultKind(kind)))
-            text += entry.line + QLatin1Char('\n');
+        const QList<ResultEntry> &entries = run.results(ResultKind(kind));
+        if (!theme) {
+            for (const ResultEntry &entry : entries)
+                text += entry.line + QLatin1Char('\n');
+        } else {
+            QStringList words;
+            for (const ResultEntry &entry : entries)
+                words.append(entry.headword);
+            for (const int i : theme->order(words)) {
+                const bool related = theme->related(words[i]);
+                text += (related ? QStringLiteral("* ") : QStringLiteral("  ")) + entries[i].line + QLatin1Char('\n');
+            }
+        }
         text += QLatin1Char('\n');
     }
     for (int kind = 0; kind < ResultKindCount; ++kind)

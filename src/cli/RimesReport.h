@@ -7,11 +7,13 @@
 
 class QIODevice;
 class SearchRun;
+class ThemeRanking;
 class WordList;
 
 // Headers, count captions, result lines, then the sound lines of the
-// information panel. Only the searches that ran are listed.
-QString RimesText(const SearchRun &run);
+// information panel. Only the searches that ran are listed. With a theme,
+// each list gives its related words first, marked "* ", the others after.
+QString RimesText(const SearchRun &run, const ThemeRanking *theme = nullptr);
 
 // One JSON object: the word, its keys, the sounds found and, for each search
 // that ran, its count, caption and entries.

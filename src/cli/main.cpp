@@ -11,6 +11,8 @@
 #include "meaning/CoupletStore.h"
 #include "meaning/DefinitionStore.h"
 #include "meaning/DictionaryArticles.h"
+#include "meaning/ThemeProfiles.h"
+#include "meaning/ThemeRanking.h"
 #include "search/SearchRun.h"
 #include "verse/PoemScanner.h"
 #include "verse/VerseLexicon.h"
@@ -176,7 +178,14 @@ int main(int argc, char *argv[])
 
     SearchRun run(words, request.parameters);
     run.runAll();
-    out.write(request.json ? RimesJson(run) : RimesText(run).toUtf8());
+    std::optional<ThemeRanking> theme;
+    if (!request.theme.isEmpty()) {
+        theme.emplace(ThemeProfiles::shipped(), DefinitionStore::shipped(), request.theme);
+        if (!theme->known())
+            printError(QStringLiteral("th\u00E8me \u00AB %1 \u00BB inconnu des donn\u00E9es de sens : les rimes "
+                                      "restent dans leur ordre.").arg(request.theme));
+    }
+    out.write(request.json ? RimesJson(run) : RimesText(run, theme ? &*theme : nullptr).toUtf8());
     const bool found = run.exactCount() + run.approxCount() + run.endingCount() > 0;
     return finished(out, found ? RimesExit::Results : RimesExit::NothingFound);
 }

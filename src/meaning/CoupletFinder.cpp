@@ -117,6 +117,12 @@ QList<FoundCouplet> CoupletFinder::couplets(const QString &quotation) const
         for (qsizetype b = a + 1; b < scans.size() && b <= a + 3; ++b) {
             if (cut.metres[b] == 0 || paired[b] || scans[b].rhymeKey != scans[a].rhymeKey)
                 continue;
+            // The first and the last piece may be parts of lines that happen
+            // to scan ("Je rougis que mon père," the half of an alexandrine):
+            // they pair only with a line of their own metre.
+            const bool edge = a == 0 || b == scans.size() - 1;
+            if (edge && cut.metres[a] != cut.metres[b])
+                continue;
             const QString first = scans[a].rhymeWord.toLower();
             const QString second = scans[b].rhymeWord.toLower();
             if (first == second || !m_lexicon.contains(first) || !m_lexicon.contains(second))

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 // The spellings to try for a word: as given in lower case, then with the
 // ligatures the input box spells out ("coeur") or the dictionary writes out.
@@ -24,23 +26,17 @@ QStringList spellings(const QString &word)
 } // namespace
 
 DefinitionStore::DefinitionStore(const QByteArray &item)
+    : m_item(item)
 {
-    bool forms = false;
-    for (const QByteArray &line : item.split('\n')) {
-        if (line.isEmpty()) {
-            forms = forms || !m_text.isEmpty();
-            continue;
-        }
-        const qsizetype tab = line.indexOf('\t');
-        if (tab <= 0)
-            continue;
-        const QString key = QString::fromUtf8(line.first(tab));
-        const QString value = QString::fromUtf8(line.sliced(tab + 1));
-        if (forms)
-            m_forms.insert(key, value.split(QLatin1Char(';'), Qt::SkipEmptyParts));
-        else
-            m_text.insert(key, value);
-    }
+    qsizetype formsStart = 0;
+    m_headwords = SortedLines(m_item, 0, &formsStart);
+    m_forms = SortedLines(m_item, formsStart);
+}
+
+QString DefinitionStore::definitionOf(const QString &headword) const
+{
+    const std::optional<QByteArrayView> text = m_headwords.find(headword.toUtf8());
+    return text ? QString::fromUtf8(*text) : QString();
 }
 
 const DefinitionStore &DefinitionStore::shipped()
@@ -52,10 +48,10 @@ const DefinitionStore &DefinitionStore::shipped()
 QStringList DefinitionStore::headwordsOf(const QString &form) const
 {
     for (const QString &spelling : spellings(form)) {
-        const auto found = m_forms.constFind(spelling);
-        if (found != m_forms.constEnd())
-            return *found;
-        if (m_text.contains(spelling))
+        const QByteArray key = spelling.toUtf8();
+        if (const std::optional<QByteArrayView> lemmas = m_forms.find(key))
+            return QString::fromUtf8(*lemmas).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        if (m_headwords.find(key))
             return {spelling};
     }
     return {};
@@ -65,9 +61,9 @@ QList<Definition> DefinitionStore::lookup(const QString &word) const
 {
     QList<Definition> out;
     for (const QString &headword : headwordsOf(word)) {
-        const auto text = m_text.constFind(headword);
-        if (text != m_text.constEnd())
-            out.append({headword, *text});
+        const QString text = definitionOf(headword);
+        if (!text.isEmpty())
+            out.append({headword, text});
     }
     return out;
 }

@@ -4,10 +4,15 @@
 // form of the word list, the first sense or two of its lemma's article with
 // the pronunciation note ("(ra-ma-j') s. m. 1° Rameau, branchage ...").
 // The item is read when a definition is first asked for, not at start-up.
+#include "meaning/SortedLines.h"
+
 #include <QByteArray>
-#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
 
 struct Definition {
     QString headword;   // the lemma whose article it comes from ("porter" for "portait")
@@ -20,7 +25,9 @@ public:
     static constexpr int ItemId = 301;
 
     // An item: lines "headword<TAB>definition", a blank line, then lines
-    // "form<TAB>headword[;headword]". Lines without a tab are skipped.
+    // "form<TAB>headword[;headword]", each part in code point order (UTF-8
+    // byte order). Lines are found by halving, in place: opening the item is
+    // only finding its line starts. Lines without a tab are left out.
     explicit DefinitionStore(const QByteArray &item);
     // The program's own item, read on the first call.
     static const DefinitionStore &shipped();
@@ -30,14 +37,16 @@ public:
     QList<Definition> lookup(const QString &word) const;
     // The headwords a form is defined by, or the form itself when it is one.
     QStringList headwordsOf(const QString &form) const;
-    QString definitionOf(const QString &headword) const { return m_text.value(headword); }
+    QString definitionOf(const QString &headword) const;
+    // The headwords of a form whose own spelling is not one, as stored
+    // ("porte;porter"), for the theme search's quick path.
+    std::optional<QByteArrayView> storedHeadwordsOf(QByteArrayView form) const { return m_forms.find(form); }
 
-    qsizetype headwordCount() const { return m_text.size(); }
+    qsizetype headwordCount() const { return m_headwords.size(); }
     qsizetype formCount() const { return m_forms.size(); }
-    // Every headword with its definition (for the theme data).
-    const QHash<QString, QString> &all() const { return m_text; }
 
 private:
-    QHash<QString, QString> m_text;
-    QHash<QString, QStringList> m_forms;
+    QByteArray m_item;
+    SortedLines m_headwords;
+    SortedLines m_forms;
 };

@@ -134,9 +134,9 @@ private slots:
         }
     }
 
-    // Paths the file cannot carry whole (a tab, a line end, a character
-    // outside its encoding) are left out rather than written damaged; at
-    // most five are kept, without repeats.
+    // Paths the file cannot carry as they are (a tab, a character outside its
+    // encoding) are written as file URLs and read back whole; at most five
+    // are kept, without repeats.
     void recentPoemsRoundTrip()
     {
         AppPreferences preferences;
@@ -147,9 +147,12 @@ private slots:
                                    QStringLiteral("/tmp/5.txt")};
         QVERIFY(OptionsFile::write(path(), preferences, SearchOptions {}));
         QCOMPARE(OptionsFile::readPreferences(path())->recentPoems,
-                 (QStringList {QStringLiteral("/home/léa/Poèmes/automne.txt"), QStringLiteral("/tmp/1.txt"),
-                               QStringLiteral("/tmp/2.txt"), QStringLiteral("/tmp/3.txt"),
-                               QStringLiteral("/tmp/4.txt")}));
+                 (QStringList {QStringLiteral("/home/léa/Poèmes/automne.txt"), QStringLiteral("/tmp/a\tb.txt"),
+                               QStringLiteral("/tmp/\u0436.txt"), QStringLiteral("/tmp/1.txt"),
+                               QStringLiteral("/tmp/2.txt")}));
+        preferences.recentPoems = {QStringLiteral("/home/léa/\u043e\u0434\u0430.txt"), QStringLiteral("/tmp/50%.txt")};
+        QVERIFY(OptionsFile::write(path(), preferences, SearchOptions {}));
+        QCOMPARE(OptionsFile::readPreferences(path())->recentPoems, preferences.recentPoems);
         writeFile(path(), kDefaultLines + QStringList {QStringLiteral("Poèmes récents:\t\t/tmp/x.txt\t")});
         QCOMPARE(OptionsFile::readPreferences(path())->recentPoems, QStringList {QStringLiteral("/tmp/x.txt")});
     }

@@ -56,6 +56,17 @@ WORKS = {
     "Alz.": "Alzire", "Mérope": "Mérope", "Fanat.": "Le Fanatisme", "Joueur": "Le Joueur",
     "le Joueur": "Le Joueur", "Harm.": "Harmonies", "Méd.": "Méditations", "Virg.": "Virgile travesti",
     "Métrom.": "La Métromanie", "Méchant": "Le Méchant", "Vert-Vert": "Vert-Vert",
+    "Lett.": "Lettres", "Vencesl.": "Venceslas", "Antig.": "Antigone", "Voix": "Les Voix intérieures",
+    "Contempl.": "Les Contemplations", "Odes": "Odes", "Ode": "Odes", "Chans.": "Chansons",
+    "Poés.": "Poésies", "Sém.": "Sémiramis", "Mahom.": "Mahomet", "OEdipe": "Œdipe", "Oedipe": "Œdipe",
+    "Brutus": "Brutus", "Orph.": "L'Orphelin de la Chine", "Disc.": "Discours", "Stances": "Stances",
+    "Psyché": "Psyché", "Ps.": "Psaumes", "Mél.": "Mélite", "Clit.": "Clitandre", "Sophon.": "Sophonisbe",
+    "Oth.": "Othon", "Att.": "Attila", "Agés.": "Agésilas", "Tite et Bér.": "Tite et Bérénice", "Tite et Bérén.": "Tite et Bérénice",
+    "D. Sanche": "Don Sanche", "Suréna": "Suréna", "Pulch.": "Pulchérie", "Illus.": "L'Illusion",
+    "Préc.": "Les Précieuses ridicules", "Mal. im.": "Le Malade imaginaire", "Bourg. gent.": "Le Bourgeois gentilhomme",
+    "D. Juan": "Dom Juan", "Avare": "L'Avare", "G. Dandin": "George Dandin", "Pourc.": "Monsieur de Pourceaugnac",
+    "Ét.": "L'Étourdi", "Fem. sav": "Les Femmes savantes", "Mél. poét.": "Mélanges poétiques",
+    "Pucelle": "La Pucelle", "Sat": "Satires", "Épigr.": "Épigrammes", "Fabl": "Fables",
 }
 REFERENCE = re.compile(r"[,.]?\s+(?:[IVXLC]+\b|\d|t\.|p\.|liv\.|sc\.|ch\.|chap\.|v\.|vers\b|act)")
 
@@ -72,8 +83,11 @@ def work_name(reference):
         if ref == abbreviation or ref.startswith(abbreviation + " ") or ref.startswith(abbreviation + ","):
             return WORKS[abbreviation]
     m = REFERENCE.search(ref)
-    title = (ref[:m.start()] if m else ref).strip(" ,.")
-    if not title or title.endswith(".") or len(title) < 4:
+    title = (ref[:m.start()] if m else ref).strip(" ,")
+    if ref[len(title):len(title) + 1] == ".":
+        title += "."   # the reference took the abbreviation's point
+    # an abbreviation the table lacks ("Vencesl.") says less than nothing
+    if not title or "." in title or len(title) < 4:
         return ""
     return title[0].upper() + title[1:]
 
@@ -114,13 +128,20 @@ def run_tool(tool, quotations_path, couplets_path):
         return [line.rstrip("\n").split("\t") for line in f if line.count("\t") == 5]
 
 
+def _line_end(line):
+    """A line without the punctuation that tied it to the next one: "plumage,"
+    and "plumage....", but "moi !" and "nouveaux ?" keep theirs."""
+    return re.sub(r"[\s,;:.…]+$", "", line) if not re.search(r"[!?]\s*$", line) else line
+
+
 def item_bytes(rows):
-    """Each couplet once (the same two lines quoted under several headwords),
-    in the order found."""
+    """Each couplet once (the same two lines quoted under several headwords,
+    or by two editions with other commas), in the order found."""
     seen = set()
     lines = []
     for row in rows:
-        key = (row[2], row[3])
+        row = row[:2] + [_line_end(row[2]), _line_end(row[3])] + row[4:]
+        key = re.sub(r"\W+", "", (row[2] + row[3]).lower())
         if key in seen:
             continue
         seen.add(key)

@@ -10,6 +10,7 @@ program: `cmake --build build --target make_couplets`), which scans the
 quotations' lines with the program's own verse engine."""
 import argparse
 import os
+import pickle
 import sys
 import time
 import zlib
@@ -96,7 +97,7 @@ def build_couplets(args, articles, report):
                   % (len(rows), data.count(b"\n"), len(words), len(data), packed_size(data), time.time() - started))
 
 
-def build_themes(src, repo, pairs, defs, table, articles, report):
+def build_themes(src, repo, forms, pairs, defs, table, articles, report):
     started = time.time()
     lemma_of = first_lemmas(pairs)
     synonyms = themes.synonyms_of(thesaurus.read_thesaurus(src.thesaurus_path))
@@ -108,8 +109,23 @@ def build_themes(src, repo, pairs, defs, table, articles, report):
             for q in littre.quotations(article):
                 yield [lemma_of.get(w, w) for w in littre.words_of(q) if w and w not in themes.STOP and len(w) > 2]
 
-    cooccurrents = themes.quoted_with(quotation_lemmas(), lemmas)
-    table_out = themes.profiles(sorted(lemmas), synonyms, definition_words, cooccurrents)
+    # the counting of the quotations is the long part: kept in the cache
+    # between runs on the same sources
+    saved = os.path.join(src.cache_dir, "quoted-with.pickle")
+    if os.path.exists(saved):
+        with open(saved, "rb") as f:
+            cooccurrents = pickle.load(f)
+    else:
+        cooccurrents = themes.quoted_with(quotation_lemmas(), lemmas)
+        with open(saved, "wb") as f:
+            pickle.dump(cooccurrents, f)
+    with open(os.path.join(src.cache_dir, "theme-signs.pickle"), "wb") as f:
+        pickle.dump((synonyms, definition_words, cooccurrents), f)
+    rank = {}
+    for i, form in enumerate(forms):
+        for lemma in table.get(form, []):
+            rank.setdefault(lemma, i)
+    table_out = themes.profiles(sorted(lemmas), synonyms, definition_words, cooccurrents, rank)
     data = themes.item_bytes(table_out)
     writers.write_bytes(os.path.join(repo, "data", ITEMS, THEMES_ITEM), data)
     report.append("Thèmes : %d lemmes avec leurs mots proches ; taille %d octets, %d compressés ; %.0f s"
@@ -132,7 +148,7 @@ def main(argv=None):
     if args.only in (None, "couplets"):
         build_couplets(args, articles, report)
     if args.only in (None, "themes"):
-        build_themes(src, args.repo, pairs, defs, table, articles, report)
+        build_themes(src, args.repo, forms, pairs, defs, table, articles, report)
     print("\n".join(report))
 
 

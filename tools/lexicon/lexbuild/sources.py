@@ -11,7 +11,7 @@ PACKAGES = {
     "mythes-fr": ("thesaurus of synonyms", "LGPL-2.1+"),
     "hunspell-fr-comprehensive": ("commonness: the stems of today's general dictionary (fr.dic)", "MPL-2.0"),
     "espeak-ng": ("pronunciations (French voice)", "GPL-3+"),
-    "stardict-xmlittre": ("commonness (word counts in its literary quotations), verse syllables and a second opinion on pronunciation (its pronunciation notes)",
+    "stardict-xmlittre": ("commonness (word counts in its literary quotations), verse syllables and a second opinion on pronunciation (its pronunciation notes), short definitions, couplets of the classics and theme data",
                           "public domain (dictionary text), GPL-2+ (XML markup)"),
 }
 

@@ -24,14 +24,15 @@ qu'on lequel laquelle lesquels lesquelles auquel duquel dont cela ceci ça tel t
 deux trois un une premier première ordinaire ordinairement général généralement
 """.split())
 
-# Weights of the signs: a synonym counts most, a word of the definition next,
-# a word the quotations bring with it, then a synonym of a synonym.
-SYNONYM = 4.0
-DEFINITION = 3.0
-QUOTED_WITH = 2.0
-SYNONYM_OF_SYNONYM = 1.0
-# The words kept for a lemma.
-KEPT = 16
+# How many words each sign gives a lemma, at most: its synonyms first, the
+# words of its definition, the words the quotations bring with it, then the
+# synonyms its synonyms share.
+SYNONYMS = 8
+DEFINITION_WORDS = 6
+QUOTED_WITH = 6
+SYNONYMS_OF_SYNONYMS = 4
+# and the commonest words whose definitions name it ("mer": naufrage, rivage)
+NAMED_BY = 8
 
 
 def synonyms_of(thesaurus):
@@ -97,24 +98,38 @@ def quoted_with(quotation_lemmas, wanted, least=3, kept=12, window=8):
     return {a: [b for _, b in sorted(v, reverse=True)[:kept]] for a, v in scored.items()}
 
 
-def profiles(lemmas, synonyms, definitions, cooccurrents):
-    """{lemma: [the KEPT words nearest in meaning, nearest first]}."""
+def profiles(lemmas, synonyms, definitions, cooccurrents, rank=None):
+    """{lemma: [the words nearest in meaning]}: a share of each sign, so that
+    a word with many synonyms still keeps the words of its definition. rank:
+    {lemma: place in the word list}, commonest first."""
+    rank = rank or {}
+    named_by = collections.defaultdict(list)
+    for lemma in sorted(definitions, key=lambda l: (rank.get(l, len(rank)), l)):
+        for w in definitions[lemma][:DEFINITION_WORDS]:
+            if w != lemma:
+                named_by[w].append(lemma)
     out = {}
     for lemma in lemmas:
-        weight = collections.Counter()
+        near = []
+
+        def take(words, most):
+            n = 0
+            for w in words:
+                if n >= most:
+                    break
+                if w != lemma and w not in near:
+                    near.append(w)
+                    n += 1
+
         syns = synonyms.get(lemma, [])
-        for s in syns[:30]:
-            weight[s] += SYNONYM
-            for s2 in synonyms.get(s, [])[:20]:
-                if s2 != lemma:
-                    weight[s2] += SYNONYM_OF_SYNONYM
-        for w in definitions.get(lemma, [])[:20]:
-            if w != lemma:
-                weight[w] += DEFINITION
-        for w in cooccurrents.get(lemma, []):
-            weight[w] += QUOTED_WITH
-        if weight:
-            out[lemma] = [w for w, _ in sorted(weight.items(), key=lambda kv: (-kv[1], kv[0]))[:KEPT]]
+        take(syns, SYNONYMS)
+        take(definitions.get(lemma, []), DEFINITION_WORDS)
+        take(cooccurrents.get(lemma, []), QUOTED_WITH)
+        shared = collections.Counter(s2 for s in syns[:20] for s2 in synonyms.get(s, [])[:20])
+        take([w for w, k in sorted(shared.items(), key=lambda kv: (-kv[1], kv[0])) if k >= 2], SYNONYMS_OF_SYNONYMS)
+        take(named_by.get(lemma, []), NAMED_BY)
+        if near:
+            out[lemma] = near
     return out
 
 

@@ -1,0 +1,63 @@
+#include "ui/main/ResultListMarks.h"
+
+#include "meaning/ThemeRanking.h"
+#include "ui/main/WordDetails.h"
+
+#include <QListWidget>
+
+namespace {
+// Where the search put an item, kept across reorderings.
+constexpr int SearchOrderRole = Qt::UserRole + 30;
+} // namespace
+
+namespace ResultListMarks {
+
+void apply(QListWidget *list, const QSet<QString> &classical, const ThemeRanking *theme, const QString &themeWord)
+{
+    QListWidgetItem *current = list->currentItem();
+    const bool currentSelected = current && current->isSelected();
+    QList<QListWidgetItem *> items;
+    while (list->count() > 0)
+        items.append(list->takeItem(0));
+    for (int i = 0; i < items.size(); ++i)
+        if (!items[i]->data(SearchOrderRole).isValid())
+            items[i]->setData(SearchOrderRole, i);
+    std::stable_sort(items.begin(), items.end(), [](const QListWidgetItem *a, const QListWidgetItem *b) {
+        return a->data(SearchOrderRole).toInt() < b->data(SearchOrderRole).toInt();
+    });
+
+    QStringList words;
+    for (const QListWidgetItem *item : std::as_const(items)) {
+        const auto details = WordDetails::fromResultLine(item->text());
+        words.append(details ? details->word : QString());
+    }
+    QList<int> order;
+    if (theme) {
+        order = theme->order(words);
+    } else {
+        for (int i = 0; i < items.size(); ++i)
+            order.append(i);
+    }
+    for (const int i : std::as_const(order)) {
+        QListWidgetItem *item = items[i];
+        const bool fromClassics = classical.contains(words[i].toLower());
+        const bool related = theme && theme->related(words[i]);
+        QFont font = list->font();
+        font.setBold(fromClassics);
+        font.setItalic(related);
+        item->setData(Qt::FontRole, fromClassics || related ? QVariant(font) : QVariant());
+        QStringList why;
+        if (fromClassics)
+            why.append(QStringLiteral("Rime faite par les classiques"));
+        if (related)
+            why.append(QStringLiteral("Li\u00E9 au th\u00E8me \u00AB %1 \u00BB").arg(themeWord));
+        item->setData(Qt::ToolTipRole, why.isEmpty() ? QVariant() : QVariant(why.join(QLatin1Char('\n'))));
+        list->addItem(item);
+    }
+    if (current) {
+        list->setCurrentItem(current, currentSelected ? QItemSelectionModel::ClearAndSelect
+                                                      : QItemSelectionModel::NoUpdate);
+    }
+}
+
+} // namespace ResultListMarks
