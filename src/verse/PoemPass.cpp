@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <map>
 
@@ -196,6 +197,9 @@ void chooseReadings(QList<PoemLine> &lines, const VerseOverrides &overrides, QLi
     for (int i = 0; i < lines.size(); ++i) {
         if (cache.stale[i]) {
             cache.readings[i] = lineReadingsOf(lines[i], i, overrides);
+            cache.readings[i].scanId = ++cache.lastScanId;
+            cache.readings[i].wordKey = (quint64(qHash(lines[i].scan.rhymeWord.toLower(), 1)) << 32)
+                ^ quint64(qHash(lines[i].scan.rhymeWord.toLower(), 7)) ^ CategoryClass(lines[i].scan.categories).unicode();
             const QString &key = lines[i].scan.rhymeKey;
             auto id = cache.rhymeIds.constFind(key);
             if (id == cache.rhymeIds.constEnd())
@@ -235,7 +239,7 @@ void chooseReadings(QList<PoemLine> &lines, const VerseOverrides &overrides, QLi
         int size = 0;
         int count = 0;
         bool uniform = true;
-        QHash<int, int> uses;
+        std::array<quint16, 32> uses {};   // lines of each count
     };
     QList<StanzaCount> stanzaCounts;
     for (int i = 0; i < lines.size(); ++i) {
@@ -251,31 +255,44 @@ void chooseReadings(QList<PoemLine> &lines, const VerseOverrides &overrides, QLi
         else if (sc.count != c)
             sc.uniform = false;
         ++sc.size;
-        if (!sc.uniform)
-            ++sc.uses[c];
-        else
-            sc.uses[c] = sc.size;
+        if (c >= 0 && c < int(sc.uses.size()))
+            ++sc.uses[std::size_t(c)];
     }
     // Free verse of mixed metres (a fable): any of the classical metres.
     static const QList<int> classicalMetres = {12, 10, 8, 7, 6, 5, 4, 3, 2};
     const bool freeMixture = poemMetres.size() >= 3;
-    for (int i = 0; i < lines.size(); ++i) {
-        PoemLine &line = lines[i];
-        if (line.scan.blank())
-            continue;
-        const LineReadings &r = readings[i];
-        QList<int> metres = poemMetres;
-        const StanzaCount &inStanza = stanzaCounts[line.stanza];
+    QList<QList<int>> metresOfStanza(stanzaCounts.size());
+    for (qsizetype k = 0; k < stanzaCounts.size(); ++k) {
+        const StanzaCount &inStanza = stanzaCounts[k];
+        QList<int> &metres = metresOfStanza[k];
+        metres = poemMetres;
         if (inStanza.size >= 3 && inStanza.uniform && !metres.contains(inStanza.count))
             metres = {inStanza.count};
         if (inStanza.size >= 3 && !inStanza.uniform)
-            for (auto use = inStanza.uses.cbegin(); use != inStanza.uses.cend(); ++use)
-                if (use.value() >= 2 && !metres.contains(use.key()))
-                    metres.append(use.key());
+            for (int c = 0; c < int(inStanza.uses.size()); ++c)
+                if (inStanza.uses[std::size_t(c)] >= 2 && !metres.contains(c))
+                    metres.append(c);
         if (freeMixture)
             for (int m : classicalMetres)
                 if (!metres.contains(m))
                     metres.append(m);
+    }
+    QList<quint64> metresKey(metresOfStanza.size());
+    for (qsizetype k = 0; k < metresOfStanza.size(); ++k)
+        metresKey[k] = qHashRange(metresOfStanza[k].cbegin(), metresOfStanza[k].cend(), 17);
+    for (int i = 0; i < lines.size(); ++i) {
+        PoemLine &line = lines[i];
+        if (line.scan.blank())
+            continue;
+        LineReadings &r = cache.readings[i];
+        const QList<int> &metres = metresOfStanza[line.stanza];
+        // Its scan and its stanza's metres unchanged: the line keeps the
+        // reading the last pass gave it.
+        const quint64 appliedFor = (quint64(r.scanId) << 32) ^ metresKey[line.stanza];
+        if (r.appliedFor == appliedFor && r.appliedMetre >= 0) {
+            line.metre = r.appliedMetre;
+            continue;
+        }
         const int wanted = r.preferred;
         std::optional<QList<int>> choice;
         int metre = 0;
@@ -302,6 +319,8 @@ void chooseReadings(QList<PoemLine> &lines, const VerseOverrides &overrides, QLi
         }
         line.metre = metre;
         applyChoice(line, choice, r);
+        r.appliedFor = appliedFor;
+        r.appliedMetre = metre;
     }
 }
 
@@ -364,6 +383,22 @@ QString BareRhymeKeyOf(const LineScan &scan)
 
 namespace {
 
+// "A", "B", … "Z", "AA", "AB", …, each made once per thread.
+QString RhymeLetter(int n)
+{
+    thread_local QList<QString> made;
+    while (made.size() <= n) {
+        QString letter;
+        int k = int(made.size());
+        do {
+            letter.prepend(QChar('A' + k % 26));
+            k = k / 26 - 1;
+        } while (k >= 0);
+        made.append(letter);
+    }
+    return made[n];
+}
+
 // Phonemes shared from the end by two lines' words when either is read in
 // another of its pronunciations.
 int sharedByOtherSounds(const LineScan &a, const LineScan &b)
@@ -380,58 +415,47 @@ int sharedByOtherSounds(const LineScan &a, const LineScan &b)
 // ("hélas" with its s) when an earlier line already rhymes on it. Returns,
 // for each line, the earlier line whose rhyme word is the same word in the
 // same sense, -1 when none.
-QList<int> groupRhymes(QList<PoemLine> &lines, const PoemPassCache &cache)
+QList<int> groupRhymes(QList<PoemLine> &lines, PoemPassCache &cache)
 {
-    struct Group {
-        QList<int> members;
-        int lastOrdinal = 0;
-    };
-    QList<Group> groups;
+    // Flat tables, one entry per line or per group: a keystroke in a long
+    // poem allocates a handful of lists, not one per rhyme.
+    const int count = int(lines.size());
     QList<int> groupById(cache.rhymeIds.size(), -1); // one group per sound
-    QList<int> groupOf(lines.size(), -1);
-    QList<int> placeInGroup(lines.size(), -1);
-    int ordinal = 0;
-    for (int i = 0; i < lines.size(); ++i) {
+    QList<int> groupOf(count, -1);
+    QList<int> size;
+    for (int i = 0; i < count; ++i) {
         const LineScan &scan = lines[i].scan;
-        if (scan.blank())
+        if (scan.blank() || scan.lastVowel.isEmpty())
             continue;
-        ++ordinal;
-        if (scan.lastVowel.isEmpty())
-            continue;
-        int id = cache.readings[i].rhymeId;
-        int chosen = groupById[id];
-        for (int other : cache.readings[i].otherRhymeIds) {
+        const LineReadings &r = cache.readings[i];
+        int chosen = groupById[r.rhymeId];
+        for (int other : r.otherRhymeIds) {
             if (chosen >= 0)
                 break;
-            if (groupById[other] >= 0) {
-                id = other;
-                chosen = groupById[other];
-            }
+            chosen = groupById[other];
         }
         if (chosen < 0) {
-            groups.append({{}, 0});
-            chosen = int(groups.size()) - 1;
-            groupById[id] = chosen;
+            chosen = int(size.size());
+            size.append(0);
+            groupById[r.rhymeId] = chosen;
         }
-        placeInGroup[i] = int(groups[chosen].members.size());
-        groups[chosen].members.append(i);
-        groups[chosen].lastOrdinal = ordinal;
+        ++size[chosen];
         groupOf[i] = chosen;
     }
+    auto join = [&](int line, int into) {
+        --size[groupOf[line]];
+        ++size[into];
+        groupOf[line] = into;
+    };
     // Lines still alone pair on the bare vowel, with the nearest alone before.
     QList<int> aloneByBare(cache.rhymeIds.size(), -1);
-    for (int i = 0; i < lines.size(); ++i) {
-        const int g = groupOf[i];
-        if (g < 0 || groups[g].members.size() != 1)
+    for (int i = 0; i < count; ++i) {
+        if (groupOf[i] < 0 || size[groupOf[i]] != 1)
             continue;
         const int bare = cache.readings[i].bareRhymeId;
         const int earlier = aloneByBare[bare];
-        if (earlier >= 0 && groupOf[earlier] >= 0 && groups[groupOf[earlier]].members.size() == 1) {
-            const int into = groupOf[earlier];
-            placeInGroup[i] = 1;
-            groups[into].members.append(i);
-            groups[g].members.clear();
-            groupOf[i] = into;
+        if (earlier >= 0 && size[groupOf[earlier]] == 1) {
+            join(i, groupOf[earlier]);
             aloneByBare[bare] = -1;
         } else {
             aloneByBare[bare] = i;
@@ -439,57 +463,70 @@ QList<int> groupRhymes(QList<PoemLine> &lines, const PoemPassCache &cache)
     }
     // A line still alone joins the rhyme of a line of the same bare vowel
     // just before it ("forêts", "attirait", then "procès").
-    for (int i = 0; i < lines.size(); ++i) {
-        const int g = groupOf[i];
-        if (g < 0 || groups[g].members.size() != 1)
+    for (int i = 0; i < count; ++i) {
+        if (groupOf[i] < 0 || size[groupOf[i]] != 1)
             continue;
         const int bare = cache.readings[i].bareRhymeId;
         for (int k = i - 1; k >= std::max(0, i - 4); --k) {
             const int other = groupOf[k];
-            if (other < 0 || other == g || groups[other].members.size() < 2 || cache.readings[k].bareRhymeId != bare)
-                continue;
-            placeInGroup[i] = int(groups[other].members.size());
-            groups[other].members.append(i);
-            groups[g].members.clear();
-            groupOf[i] = other;
-            break;
-        }
-    }
-    int letters = 0;
-    QList<QString> letterOf(groups.size());
-    for (int i = 0; i < lines.size(); ++i) {
-        const int g = groupOf[i];
-        if (g < 0 || groups[g].members.size() < 2)
-            continue;
-        if (letterOf[g].isEmpty()) {
-            QString letter;
-            int n = letters++;
-            do {
-                letter.prepend(QChar('A' + n % 26));
-                n = n / 26 - 1;
-            } while (n >= 0);
-            letterOf[g] = letter;
-        }
-        PoemLine &line = lines[i];
-        line.rhymeLetter = letterOf[g];
-        const QList<int> &members = groups[g].members;
-        const int at = placeInGroup[i];
-        line.partner = at > 0 ? members[at - 1] : members[1];
-        const int shared = std::max(SharedFromEnd(line.scan.soundPhonemes, lines[line.partner].scan.soundPhonemes),
-                                    sharedByOtherSounds(line.scan, lines[line.partner].scan));
-        line.quality = shared >= 3 ? RhymeQuality::Rich : shared == 2 ? RhymeQuality::Sufficient : RhymeQuality::Poor;
-    }
-    QList<int> sameWord(lines.size(), -1);
-    for (const Group &group : std::as_const(groups)) {
-        for (qsizetype k = 1; k < group.members.size(); ++k) {
-            const LineScan &scan = lines[group.members[k]].scan;
-            for (qsizetype j = k - 1; j >= 0 && sameWord[group.members[k]] < 0; --j) {
-                const LineScan &earlier = lines[group.members[j]].scan;
-                if (scan.rhymeWord.compare(earlier.rhymeWord, Qt::CaseInsensitive) == 0
-                    && CategoryClass(scan.categories) == CategoryClass(earlier.categories))
-                    sameWord[group.members[k]] = group.members[j];
+            if (other >= 0 && other != groupOf[i] && size[other] >= 2 && cache.readings[k].bareRhymeId == bare) {
+                join(i, other);
+                break;
             }
         }
+    }
+    // Letters in order of first appearance; each line's partner is the
+    // line of its rhyme before it, or the second one for the first.
+    QList<int> last(size.size(), -1);
+    QList<int> second(size.size(), -1);
+    QList<int> first(size.size(), -1);
+    QList<int> letterOf(size.size(), -1);
+    int letters = 0;
+    for (int i = 0; i < count; ++i) {
+        const int g = groupOf[i];
+        if (g < 0 || size[g] < 2)
+            continue;
+        if (first[g] < 0)
+            first[g] = i;
+        else if (second[g] < 0)
+            second[g] = i;
+        if (letterOf[g] < 0)
+            letterOf[g] = letters++;
+    }
+    for (int i = 0; i < count; ++i) {
+        const int g = groupOf[i];
+        if (g < 0 || size[g] < 2)
+            continue;
+        PoemLine &line = lines[i];
+        line.rhymeLetter = RhymeLetter(letterOf[g]);
+        line.partner = last[g] >= 0 ? last[g] : second[g];
+        last[g] = i;
+        // The quality is kept while the line and its partner are unchanged.
+        LineReadings &r = cache.readings[i];
+        const quint32 partnerId = cache.readings[line.partner].scanId;
+        if (r.qualityPartnerId != partnerId) {
+            const int shared = std::max(SharedFromEnd(line.scan.soundPhonemes, lines[line.partner].scan.soundPhonemes),
+                                        sharedByOtherSounds(line.scan, lines[line.partner].scan));
+            r.quality = shared >= 3 ? RhymeQuality::Rich : shared == 2 ? RhymeQuality::Sufficient : RhymeQuality::Poor;
+            r.qualityPartnerId = partnerId;
+        }
+        line.quality = r.quality;
+    }
+    // The same word in the same sense earlier in the same rhyme.
+    QList<int> sameWord(count, -1);
+    QHash<quint64, int> lastOfWord;
+    lastOfWord.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        if (groupOf[i] < 0 || size[groupOf[i]] < 2)
+            continue;
+        auto found = lastOfWord.find(cache.readings[i].wordKey);
+        if (found == lastOfWord.end()) {
+            lastOfWord.insert(cache.readings[i].wordKey, i);
+            continue;
+        }
+        if (groupOf[*found] == groupOf[i])
+            sameWord[i] = *found;
+        *found = i;
     }
     return sameWord;
 }
@@ -532,10 +569,8 @@ bool samePluralNearby(const QList<PoemLine> &lines, int i)
     return false;
 }
 
-void checkCaesura(PoemLine &line, LineScan &scan, int tenAt)
+void addCaesuraWarning(PoemLine &line, const LineScan &scan, const CaesuraFault &fault, int at)
 {
-    const int at = line.metre == 12 ? 6 : tenAt;
-    const CaesuraFault fault = caesuraFault(scan, at);
     switch (fault.kind) {
     case CaesuraFault::None: return;
     case CaesuraFault::NoWordEnd:
@@ -578,17 +613,57 @@ int caesuraOfTens(const QList<PoemLine> &lines)
     return 4 + best;
 }
 
-void checkLine(QList<PoemLine> &lines, int i, const VerseOptions &options, int previous, int sameWordAs, int tenAt)
+// The options as bits, for a line's check key.
+quint32 optionBits(const VerseOptions &options)
+{
+    const bool bits[] = {options.genreAlternation, options.singularPlural, options.selfRhyme, options.hiatus,
+                         options.offMetre, options.caesura, options.muteAfterVowel, options.weakRhyme};
+    quint32 out = 0;
+    for (bool bit : bits)
+        out = (out << 1) | (bit ? 1u : 0u);
+    return out;
+}
+
+// The warnings of a line, made again only when what they depend on changed
+// since the last pass: a keystroke in a long poem formats the warnings of
+// the few lines it touches, not of all of them.
+void checkLine(QList<PoemLine> &lines, int i, const VerseOptions &options, int previous, int sameWordAs, int tenAt,
+               LineReadings &cached, const PoemPassCache &cache)
 {
     PoemLine &line = lines[i];
     LineScan &scan = line.scan;
-    if (options.offMetre && line.metre > 0 && scan.syllables != line.metre && !shortLineByDesign(line))
+    const bool offMetre = options.offMetre && line.metre > 0 && scan.syllables != line.metre && !shortLineByDesign(line);
+    const bool judged = (line.metre == 12 || line.metre == 10) && scan.syllables == line.metre;
+    const int at = judged ? (line.metre == 12 ? 6 : tenAt) : scan.syllables / 2;
+    const bool paired = line.partner >= 0 && line.partner < i;
+    const LineScan *other = paired ? &lines[line.partner].scan : nullptr;
+    const bool plural = paired && options.singularPlural && pluralEnding(scan) != pluralEnding(*other) && !samePluralNearby(lines, i);
+    const bool weak = paired && options.weakRhyme && line.quality == RhymeQuality::Poor && scan.lastVowel == QStringLiteral("\u00E9");
+    const bool self = options.selfRhyme && sameWordAs >= 0;
+    const bool alternation = options.genreAlternation && previous >= 0 && !line.rhymeLetter.isEmpty()
+        && !lines[previous].rhymeLetter.isEmpty() && lines[previous].rhymeLetter != line.rhymeLetter
+        && lines[previous].scan.genre == scan.genre;
+    LineReadings::CheckKey key;
+    key.scanId = cached.scanId;
+    key.partnerId = paired ? cache.readings[line.partner].scanId : 0;
+    key.syllables = scan.syllables;
+    key.metre = line.metre;
+    key.caesuraAt = at;
+    key.flags = (optionBits(options) << 8) | (offMetre ? 1u : 0u) | (plural ? 2u : 0u) | (weak ? 4u : 0u)
+        | (self ? 8u : 0u) | (alternation ? 16u : 0u);
+    // The same scan, chosen readings and césure place: the same césure.
+    if (key == cached.checked)
+        return;
+    cached.checked = key;
+    hasCaesura(scan, at);
+    const CaesuraFault fault = judged && options.caesura ? caesuraFault(scan, at) : CaesuraFault {};
+    if (!line.warnings.isEmpty())
+        line.warnings.clear();
+    if (offMetre)
         addWarning(line, VerseWarningCode::OffMetre, -1,
                    QStringLiteral("Le vers compte %1 syllabes au lieu de %2.").arg(scan.syllables).arg(line.metre));
-    const bool judged = (line.metre == 12 || line.metre == 10) && scan.syllables == line.metre;
-    hasCaesura(scan, judged ? (line.metre == 12 ? 6 : tenAt) : scan.syllables / 2);
-    if (judged && options.caesura)
-        checkCaesura(line, scan, tenAt);
+    if (fault.kind != CaesuraFault::None)
+        addCaesuraWarning(line, scan, fault, at);
     if (options.hiatus) {
         for (int w : scan.hiatusAt)
             addWarning(line, VerseWarningCode::Hiatus, w,
@@ -599,23 +674,18 @@ void checkLine(QList<PoemLine> &lines, int i, const VerseOptions &options, int p
             addWarning(line, VerseWarningCode::MuteAfterVowel, w,
                        QStringLiteral("E muet apr\u00E8s une voyelle, non \u00E9lid\u00E9 : \u00AB %1 \u00BB devant \u00AB %2 \u00BB.").arg(scan.words[w].text, scan.words[w + 1].text));
     }
-    if (line.partner >= 0 && line.partner < i) {
-        const LineScan &other = lines[line.partner].scan;
-        if (options.singularPlural && pluralEnding(scan) != pluralEnding(other) && !samePluralNearby(lines, i))
-            addWarning(line, VerseWarningCode::SingularPlural, int(scan.words.size()) - 1,
-                       QStringLiteral("Un singulier rime avec un pluriel (\u00AB %1 \u00BB, \u00AB %2 \u00BB) : rime pour l\u2019\u0153il.")
-                           .arg(other.rhymeWord, scan.rhymeWord));
-        if (options.weakRhyme && line.quality == RhymeQuality::Poor && scan.lastVowel == QStringLiteral("\u00E9"))
-            addWarning(line, VerseWarningCode::WeakRhyme, int(scan.words.size()) - 1,
-                       QStringLiteral("Rime insuffisante (\u00AB %1 \u00BB, \u00AB %2 \u00BB) : pas de consonne d\u2019appui devant \u00E9.")
-                           .arg(other.rhymeWord, scan.rhymeWord));
-    }
-    if (options.selfRhyme && sameWordAs >= 0)
+    if (plural)
+        addWarning(line, VerseWarningCode::SingularPlural, int(scan.words.size()) - 1,
+                   QStringLiteral("Un singulier rime avec un pluriel (\u00AB %1 \u00BB, \u00AB %2 \u00BB) : rime pour l\u2019\u0153il.")
+                       .arg(other->rhymeWord, scan.rhymeWord));
+    if (weak)
+        addWarning(line, VerseWarningCode::WeakRhyme, int(scan.words.size()) - 1,
+                   QStringLiteral("Rime insuffisante (\u00AB %1 \u00BB, \u00AB %2 \u00BB) : pas de consonne d\u2019appui devant \u00E9.")
+                       .arg(other->rhymeWord, scan.rhymeWord));
+    if (self)
         addWarning(line, VerseWarningCode::SelfRhyme, int(scan.words.size()) - 1,
                    QStringLiteral("\u00AB %1 \u00BB rime avec lui-m\u00EAme.").arg(scan.rhymeWord));
-    if (options.genreAlternation && previous >= 0 && !line.rhymeLetter.isEmpty()
-        && !lines[previous].rhymeLetter.isEmpty() && lines[previous].rhymeLetter != line.rhymeLetter
-        && lines[previous].scan.genre == scan.genre)
+    if (alternation)
         addWarning(line, VerseWarningCode::GenreAlternation, -1,
                    scan.genre == RhymeGenre::Feminine
                        ? QStringLiteral("Deux rimes f\u00E9minines diff\u00E9rentes se suivent : les genres doivent alterner.")
@@ -626,14 +696,13 @@ void checkLine(QList<PoemLine> &lines, int i, const VerseOptions &options, int p
 void RunPoemPassInPlace(QList<PoemLine> &lines, QList<int> &metres, const VerseOptions &options,
                         const VerseOverrides &overrides, PoemPassCache &cache)
 {
+    // The warnings stay until their line is checked again (checkLine).
     for (PoemLine &line : lines) {
         line.metre = 0;
         if (!line.rhymeLetter.isEmpty())
             line.rhymeLetter.clear();
         line.partner = -1;
         line.quality.reset();
-        if (!line.warnings.isEmpty())
-            line.warnings.clear();
     }
     numberStanzas(lines);
     chooseReadings(lines, overrides, metres, cache);
@@ -641,9 +710,13 @@ void RunPoemPassInPlace(QList<PoemLine> &lines, QList<int> &metres, const VerseO
     const int tenAt = caesuraOfTens(lines);
     int previous = -1;
     for (int i = 0; i < lines.size(); ++i) {
-        if (lines[i].scan.blank())
+        if (lines[i].scan.blank()) {
+            if (!lines[i].warnings.isEmpty())
+                lines[i].warnings.clear();
+            cache.readings[i].checked = {};
             continue;
-        checkLine(lines, i, options, previous, sameWord[i], tenAt);
+        }
+        checkLine(lines, i, options, previous, sameWord[i], tenAt, cache.readings[i], cache);
         previous = i;
     }
 }

@@ -29,6 +29,23 @@ struct LineReadings {
     int rhymeId = -1; // the line's rhyme key as a number, from PoemPassCache::rhymeIds
     QList<int> otherRhymeIds; // the keys of the rhyme word's other pronunciations
     int bareRhymeId = -1;     // the key of the last vowel alone, for lines left without a partner
+    quint32 scanId = 0;       // a number given to each scan of the line, new when the line is rescanned
+    quint64 wordKey = 0;      // the rhyme word in lower case and its coarse category, hashed
+    quint64 appliedFor = 0;   // the scan and stanza metres the line's reading was chosen for
+    int appliedMetre = -1;
+    quint32 qualityPartnerId = 0;   // the partner's scan the quality was measured against
+    RhymeQuality quality = RhymeQuality::Poor;
+    // What the line's warnings were made from: while it is the same, the
+    // warnings of the last pass are kept as they are.
+    struct CheckKey {
+        quint32 scanId = 0;
+        quint32 partnerId = 0;
+        int syllables = -1;
+        int metre = -1;
+        int caesuraAt = 0;
+        quint32 flags = 0;
+        bool operator==(const CheckKey &) const = default;
+    } checked;
 };
 
 // The readings of each line, kept between passes; a line marked stale (its
@@ -37,6 +54,7 @@ struct PoemPassCache {
     QList<LineReadings> readings;
     QList<bool> stale;
     QHash<QString, int> rhymeIds; // each rhyme key met so far, numbered
+    quint32 lastScanId = 0;
 };
 
 // The same pass over lines already holding their scans: what an earlier pass

@@ -1,5 +1,7 @@
 #include "verse/RhymeSound.h"
 
+#include <QHash>
+
 namespace {
 // è and the schwa e are vowels of their own in the newer notation; the older
 // one writes them é and eu.
@@ -16,6 +18,24 @@ const QStringList TwoLetterPieces = {QStringLiteral("ou"), QStringLiteral("eu"),
 
 bool IsVowelPhoneme(const QString &phoneme) { return VowelPhonemes.contains(phoneme); }
 
+namespace {
+// The phonemes of the notation as shared strings: a line's phonemes then
+// cost no memory of their own (a poem keeps them for each of its lines).
+QString sharedPhoneme(QStringView phoneme)
+{
+    static const QHash<QString, QString> known = [] {
+        QHash<QString, QString> table;
+        const QStringList all = VowelPhonemes + TwoLetterPieces
+            + QString::fromUtf8("bcdfgjklmnprstvwxz\u00EF\u0265").split(QString(), Qt::SkipEmptyParts);
+        for (const QString &p : all)
+            table.insert(p, p);
+        return table;
+    }();
+    const auto found = known.constFind(phoneme.toString());
+    return found != known.constEnd() ? *found : phoneme.toString();
+}
+} // namespace
+
 QStringList SoundPhonemes(const QString &key)
 {
     QStringList out;
@@ -25,17 +45,17 @@ QStringList SoundPhonemes(const QString &key)
         // An oral vowel before "nn" or "gg" stands alone: "ann" is a + n.
         const bool beforeDouble = key.mid(i + 1, 2) == QLatin1String("nn") || key.mid(i + 1, 2) == QLatin1String("gg");
         if (two.size() == 2 && TwoLetterPieces.contains(two) && !(beforeDouble && (two.back() == QLatin1Char('n') || two.back() == QLatin1Char('g')))) {
-            out << (two == QLatin1String("nn") ? QStringLiteral("n") : two == QLatin1String("gg") ? QStringLiteral("g") : two);
+            out << sharedPhoneme(two == QLatin1String("nn") ? QStringLiteral("n") : two == QLatin1String("gg") ? QStringLiteral("g") : two);
             i += 2;
         } else {
-            out << key.mid(i, 1);
+            out << sharedPhoneme(QStringView(key).mid(i, 1));
             ++i;
         }
     }
     // The vowel u before a vowel is the glide.
     for (int k = 0; k + 1 < out.size(); ++k) {
         if (out[k] == QLatin1String("u") && IsVowelPhoneme(out[k + 1]))
-            out[k] = QStringLiteral("\u0265");
+            out[k] = sharedPhoneme(QStringLiteral("\u0265"));
     }
     return out;
 }

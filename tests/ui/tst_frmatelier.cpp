@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QElapsedTimer>
@@ -31,6 +32,7 @@ private slots:
     void notTextLeavesThePoemAlone();
     void switchingOffHiatusRemovesItsMark();
     void wordMenuChoosesTheCount();
+    void shortLineShownAndMendedByTheSearch();
     void recentPoemsOfferedAndCapped();
     void twoUnsavedWindowsKeepTwoCopies();
     void savingAfterAnOutsideChangeAsks();
@@ -192,10 +194,10 @@ void TestFrmAtelier::switchingOffHiatusRemovesItsMark()
     QVERIFY(before >= 1);
     QAction *hiatus = actionNamed(m_window->MnuAlertes, QStringLiteral("Hiatus"));
     QVERIFY(hiatus && hiatus->isChecked());
-    QCOMPARE(m_window->MnuAlertes->actions().size(), 6);
+    QCOMPARE(m_window->MnuAlertes->actions().size(), 8);
     hiatus->trigger();
     QCOMPARE(m_window->scansion().figures(0).warnings.size(), before - 1);
-    QCOMPARE(AppGlobals::instance().preferences.atelierWarnings, QStringLiteral("111011"));
+    QCOMPARE(AppGlobals::instance().preferences.atelierWarnings, QStringLiteral("11101110")); // six flags read, eight written
 
     FrmAtelier later(m_dir->filePath(QStringLiteral("autre")));
     QVERIFY(!actionNamed(later.MnuAlertes, QStringLiteral("Hiatus"))->isChecked());
@@ -232,6 +234,30 @@ void TestFrmAtelier::wordMenuChoosesTheCount()
     QVERIFY(!actionNamed(&again, QStringLiteral("Compte habituel"))->isChecked());
     actionNamed(&again, QStringLiteral("Compte habituel"))->trigger();
     QCOMPARE(m_window->scansion().figures(0).syllables, usual);
+}
+
+// A line a word short is shown short, its reading under the editor says
+// why, and Ctrl+R asks for the count that mends it.
+void TestFrmAtelier::shortLineShownAndMendedByTheSearch()
+{
+    m_window->TxtPoeme->insertPlainText(QStringLiteral(
+        "Je ne regarderai ni l'or du soir qui tombe,\n"
+        "Ni les voiles au loin descendant vers Harfleur,\n"
+        "Et quand j'arriverai, je mettrai sur ta tombe\n"
+        "Le vieux chien dort au soleil de la cour."));
+    QCOMPARE(m_window->scansion().figures(3).syllables, 10);
+    QVERIFY(!m_window->scansion().figures(3).warnings.isEmpty());
+    QCOMPARE(m_window->LblDecoupe->text(), QStringLiteral("Le/ vieux/ chien/ dort/ au/ so/leil/ de/ la/ cour. (10)"));
+    QSignalSpy asked(m_window.get(), &FrmAtelier::rhymeSearchWanted);
+    m_window->searchRhymeForCurrentLine();
+    QCOMPARE(asked.size(), 1);
+    // "cour" counts one; the line needs two more: a word of three.
+    QCOMPARE(asked.first().at(0).toString(), QStringLiteral("cour"));
+    QCOMPARE(asked.first().at(2).toInt(), 3);
+    QTextCursor cursor = m_window->TxtPoeme->textCursor();
+    cursor.movePosition(QTextCursor::Start);
+    m_window->TxtPoeme->setTextCursor(cursor);
+    QVERIFY(m_window->LblDecoupe->text().startsWith(QStringLiteral("Je/ ne/ re/gar/de/rai// ni/")));
 }
 
 // Opened and saved poems come first in the menu, five at most; one that

@@ -247,6 +247,14 @@ void FrmAtelier::build()
     Gutter = new PoemGutter(editor, m_scansion);
     Gutter->setFont(font);
     layout->addWidget(TxtPoeme);
+    // The current line as the count read it, syllable by syllable.
+    LblDecoupe = new QLabel(central);
+    LblDecoupe->setObjectName(QStringLiteral("LblDecoupe"));
+    LblDecoupe->setAccessibleName(QStringLiteral("D\u00E9coupage du vers"));
+    LblDecoupe->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    LblDecoupe->setContentsMargins(6, 2, 6, 2);
+    LblDecoupe->setFont(font);
+    layout->addWidget(LblDecoupe);
     setCentralWidget(central);
 
     LblEtat = new QLabel(this);
@@ -347,7 +355,9 @@ void FrmAtelier::onContentsChange(int position, int removed, int added)
 
 void FrmAtelier::showCurrentLineState()
 {
-    const LineFigures &figures = m_scansion.figures(TxtPoeme->textCursor().blockNumber());
+    const int line = TxtPoeme->textCursor().blockNumber();
+    const LineFigures &figures = m_scansion.figures(line);
+    LblDecoupe->setText(figures.blank ? QString() : m_scansion.cut(line));
     if (figures.blank)
         LblEtat->setText(QString());
     else if (figures.warnings.isEmpty())
@@ -410,9 +420,10 @@ void FrmAtelier::searchRhymeForCurrentLine()
         return;
     }
     const LineFigures &figures = m_scansion.figures(line);
+    const int metre = m_scansion.metreOf(line);
     int syllables = 0;
-    if (m_scansion.metre() > 0 && figures.syllables != m_scansion.metre())
-        syllables = m_scansion.lastWordSyllables(line) + m_scansion.metre() - figures.syllables;
+    if (metre > 0 && figures.syllables != metre)
+        syllables = m_scansion.lastWordSyllables(line) + metre - figures.syllables;
     m_searchLine = line;
     emit rhymeSearchWanted(word, m_scansion.wantedGenre(line), syllables > 0 ? syllables : 0);
 }

@@ -124,6 +124,7 @@ public:
     PoemGutter *Gutter = nullptr;
     SpellingUnderline *Underline = nullptr;
     QLabel *LblEtat = nullptr;
+    QLabel *LblDecoupe = nullptr;   // the current line's reading, under the editor
     QLabel *LblSecours = nullptr;
     QToolBar *BarOutils = nullptr;
     QMenu *MnuFichier = nullptr;

@@ -97,11 +97,16 @@ bool PoemGutter::event(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
-        const QStringList warnings = m_scansion.figures(lineAt(help->pos().y())).warnings;
-        if (warnings.isEmpty())
+        // The line's reading, then its warnings.
+        const int line = lineAt(help->pos().y());
+        QStringList tip = m_scansion.figures(line).warnings;
+        const QString cut = m_scansion.cut(line);
+        if (!cut.isEmpty())
+            tip.prepend(cut);
+        if (tip.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(help->globalPos(), warnings.join(u'\n'), this);
+            QToolTip::showText(help->globalPos(), tip.join(u'\n'), this);
         return true;
     }
     return QWidget::event(event);

@@ -1,5 +1,7 @@
 #include "ui/atelier/PoemScansion.h"
 
+#include "verse/VerseCut.h"
+
 #include "verse/LineScansion.h"
 
 namespace {
@@ -69,6 +71,23 @@ const LineFigures &PoemScansion::figures(int line) const
 int PoemScansion::takeScannedCount()
 {
     return std::exchange(m_scanned, 0);
+}
+
+int PoemScansion::metreOf(int line) const
+{
+    if (line < 0 || line >= m_scanner.lineCount())
+        return 0;
+    return m_scanner.lines().at(line).metre;
+}
+
+QString PoemScansion::cut(int line) const
+{
+    if (line < 0 || line >= m_scanner.lineCount())
+        return {};
+    const PoemLine &poemLine = m_scanner.lines().at(line);
+    if (poemLine.scan.blank() || poemLine.scan.tooLong)
+        return {};
+    return QStringLiteral("%1 (%2)").arg(CutLineText(poemLine.scan, CaesuraOf(poemLine))).arg(poemLine.scan.syllables);
 }
 
 QString PoemScansion::lastWord(int line) const

@@ -29,6 +29,11 @@ public:
     const LineFigures &figures(int line) const;
     // The line's count the poem's metre expects (0 when there is none).
     int metre() const { return m_metre; }
+    // The count this line is judged against (its stanza's or the poem's).
+    int metreOf(int line) const;
+    // The line cut into its counted syllables, with its count:
+    // "Le/ vieux/ chien/ dort/ au/ so/leil/ de/ la/ cour (10)".
+    QString cut(int line) const;
     // The line's last word, its own count, and the genre the alternation of
     // rhymes asks of it ("m", "f", or empty when nothing asks).
     QString lastWord(int line) const;
