@@ -44,6 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int pick = data[0];
     const QList<QByteArray> parts = FuzzInput::bytes(data + 1, size - 1).split('\0');
     const QString text = QString::fromUtf8(parts.first());
+    if (text.count(QLatin1Char('\n')) > 64)
+        return 0;
     const QString edited = parts.size() > 1 ? QString::fromUtf8(parts.last()).remove(QLatin1Char('\n')) : QString();
 
     PoemScanner scanner(lexicon);

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer into
 # build-sanitize/ (or $SANITIZE_BUILD_DIR) and runs the whole test suite
-# there. Any sanitizer finding fails its test.
+# there. Any sanitizer finding fails its test. Debian 12's compilers both
+# build it: the system's g++ by default, clang with CXX=clang++ (on a fresh
+# build folder).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${SANITIZE_BUILD_DIR:-build-sanitize}

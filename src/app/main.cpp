@@ -4,14 +4,15 @@
 #include "lexicon/AppPaths.h"
 #include "lexicon/InternalErrorReport.h"
 #include "lexicon/LexiconData.h"
+#include "lexicon/ProgramInfoOptions.h"
 #include "lexicon/SessionEnd.h"
 #include "lexicon/SingleInstance.h"
 #include "ui/main/FrmDisplay.h"
 #include "ui/main/MeaningPanel.h"
 #include "ui/main/PoemWordDefinition.h"
 #include "ui/main/OptionsFile.h"
-#include "ui/windows/LookColours.h"
-#include "ui/windows/FrmAtelier.h"
+#include "ui/common/LookColours.h"
+#include "ui/atelier/FrmAtelier.h"
 #include "ui/windows/FrmCharge.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <cstdio>
 #include <functional>
 
 namespace {
@@ -125,6 +127,15 @@ void openPoems(FrmDisplay *mainWindow, const QStringList &paths)
 
 int main(int argc, char *argv[])
 {
+    // --version and --help answer on standard output, with no window (and
+    // no display needed).
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const std::optional<QString> text = ProgramInfoOptions::answer(arguments)) {
+        std::fputs(text->toLocal8Bit().constData(), stdout);
+        return 0;
+    }
     QApplication app(argc, argv);
     applyTestDarkPalette();
     QApplication::setApplicationName(QStringLiteral("Versalune"));

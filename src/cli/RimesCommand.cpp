@@ -200,6 +200,8 @@ RimesParse ParseRimesArguments(const QStringList &givenArguments, const Standard
                 request.action = RimesRequest::Action::Scan;
                 request.scanFile = *value;
             }
+        } else if (name == QLatin1String("--decoupe") || name == QStringLiteral("--d\u00E9coupe")) {
+            flag(request.cut);
         } else if (name == QLatin1String("--definition") || name == QStringLiteral("--d\u00E9finition")) {
             bool asked = false;
             flag(asked);
@@ -241,6 +243,10 @@ RimesParse ParseRimesArguments(const QStringList &givenArguments, const Standard
 
     if (!request.scanFile.isEmpty() && request.action != RimesRequest::Action::Scan) {
         parse.error = QStringLiteral("--export et --scander ne vont pas ensemble.");
+        return parse;
+    }
+    if (request.cut && request.action != RimesRequest::Action::Scan) {
+        parse.error = QStringLiteral("--decoupe va avec --scander.");
         return parse;
     }
     if (request.action == RimesRequest::Action::Scan) {
@@ -298,7 +304,7 @@ QString RimesHelpText()
         "Usage : rimes [options] MOT\n"
         "        rimes [options] < FICHIER\n"
         "        rimes --export\n"
-        "        rimes --scander FICHIER\n"
+        "        rimes --scander FICHIER [--decoupe] [--json]\n"
         "\n"
         "Cherche dans le dictionnaire de rimes de Versalune les mots qui riment avec MOT\n"
         "et les affiche comme la fen\u00EAtre principale : rimes riches, rimes pauvres ou\n"
@@ -341,6 +347,14 @@ QString RimesHelpText()
         "  --scander FICHIER       scander un po\u00E8me (- : l'entr\u00E9e standard) : pour\n"
         "                          chaque vers, ses syllabes, la lettre de sa rime, son\n"
         "                          genre et ses alertes ; avec --json un objet JSON\n"
+        "                          (chaque vers y a son champ \u00AB decoupe \u00BB : ses\n"
+        "                          syllabes, chacune avec son type : syllabe, e-muet,\n"
+        "                          dierese)\n"
+        "  --decoupe               avec --scander, chaque vers d\u00E9coup\u00E9 en syllabes :\n"
+        "                          \u00AB / \u00BB apr\u00E8s chaque syllabe, \u00AB // \u00BB \u00E0 la c\u00E9sure,\n"
+        "                          \u00AB (e) \u00BB un e muet qui ne compte pas, \u00AB \u0115 \u00BB un e\n"
+        "                          muet compt\u00E9, \u00AB \u00F6 \u00BB la voyelle d'une di\u00E9r\u00E8se,\n"
+        "                          \u00AB * \u00BB un mot lu dans un compte rare\n"
         "\n"
         "Sens et usage :\n"
         "  --definition            la d\u00E9finition courte de MOT (premiers sens de\n"

@@ -17,6 +17,7 @@ struct RimesRequest {
     QString givenWord;             // the word as given, before filtering
     bool json = false;
     QString scanFile;              // --scander: the poem to scan, "-" for stdin
+    bool cut = false;              // --decoupe: each line cut into its syllables
     QString theme;                 // --theme: the word whose related rhymes come first
     // Notes for stderr: the word changed by the filter or cut to the box's length.
     QStringList notes;

@@ -1,6 +1,7 @@
 #include "cli/RimesScansion.h"
 
 #include "lexicon/RegularFile.h"
+#include "verse/VerseCut.h"
 #include "verse/LineScansion.h"
 
 #include <QFile>
@@ -70,7 +71,7 @@ PoemFileRead ReadPoemFile(const QString &path)
     return PoemFromBytes(file.bytes, path);
 }
 
-QByteArray ScansionText(const QList<PoemLine> &lines)
+QByteArray ScansionText(const QList<PoemLine> &lines, bool withCut)
 {
     QString out;
     for (const PoemLine &line : lines) {
@@ -84,6 +85,8 @@ QByteArray ScansionText(const QList<PoemLine> &lines)
         }
         const QString letter = line.rhymeLetter.isEmpty() ? QStringLiteral("\u2013") : line.rhymeLetter;
         out += QStringLiteral("%1  %2  %3  %4\n").arg(line.scan.syllables, 2).arg(letter, -2).arg(genreLetter(line), line.scan.text);
+        if (withCut)
+            out += QStringLiteral("            %1\n").arg(CutLineText(line.scan, CaesuraOf(line)));
         for (const VerseWarning &warning : line.warnings)
             out += QStringLiteral("            ! %1\n").arg(warning.text);
     }
@@ -121,6 +124,21 @@ QByteArray ScansionJson(const QList<PoemLine> &lines)
             warnings.append(w);
         }
         verse[QStringLiteral("alertes")] = warnings;
+        QJsonArray cut;
+        for (const CutSyllable &syllable : CutLine(line.scan, CaesuraOf(line))) {
+            QJsonObject s;
+            s[QStringLiteral("texte")] = syllable.text;
+            s[QStringLiteral("type")] = SyllableKindKey(syllable.kind);
+            s[QStringLiteral("mot")] = syllable.word;
+            if (!syllable.silent.isEmpty())
+                s[QStringLiteral("muet")] = syllable.silent;
+            if (syllable.caesuraAfter)
+                s[QStringLiteral("cesure")] = true;
+            if (syllable.rareReading)
+                s[QStringLiteral("lecture-rare")] = true;
+            cut.append(s);
+        }
+        verse[QStringLiteral("decoupe")] = cut;
         verses.append(verse);
     }
     QJsonObject root;

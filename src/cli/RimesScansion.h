@@ -21,5 +21,6 @@ QString StandardInputName();
 // The same checks on bytes already read; name is used in the messages.
 PoemFileRead PoemFromBytes(const QByteArray &bytes, const QString &name);
 
-QByteArray ScansionText(const QList<PoemLine> &lines);
+// withCut adds under each line its syllables as --decoupe marks them.
+QByteArray ScansionText(const QList<PoemLine> &lines, bool withCut = false);
 QByteArray ScansionJson(const QList<PoemLine> &lines);

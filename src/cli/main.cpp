@@ -166,7 +166,7 @@ int main(int argc, char *argv[])
         const VerseLexicon lexicon(words);
         PoemScanner scanner(lexicon);
         scanner.setText(poem.text);
-        out.write(request.json ? ScansionJson(scanner.lines()) : ScansionText(scanner.lines()));
+        out.write(request.json ? ScansionJson(scanner.lines()) : ScansionText(scanner.lines(), request.cut));
         return finished(out, RimesExit::Results);
     }
 

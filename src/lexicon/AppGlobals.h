@@ -23,7 +23,7 @@ struct AppPreferences {
     // The poem workbench's classical checks, one "0"/"1" each in this order:
     // genre alternation, singular and plural, self rhyme, hiatus, off the
     // metre, caesura. All on unless the poet switched some off.
-    QString atelierWarnings = QStringLiteral("111111");
+    QString atelierWarnings = QStringLiteral("11111110");
     // The poems last opened or saved in the workbench, the latest first.
     QStringList recentPoems {};
 

@@ -17,6 +17,10 @@ bool isForeign(const QString &path)
     struct stat own {};
     if (::lstat(name.constData(), &own) != 0 || !S_ISLNK(own.st_mode))
         return false;
+    // A link someone else put there is never followed, even to a file of
+    // ours: for root every system file is "its own".
+    if (own.st_uid != ::geteuid())
+        return true;
     struct stat target {};
     if (::stat(name.constData(), &target) != 0)
         return true;

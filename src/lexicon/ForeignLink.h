@@ -1,8 +1,8 @@
 #pragma once
 
 // Before a file of the user's own is replaced by a new one (the options): a
-// symbolic link in its place is followed only when it leads to a regular
-// file this user owns. A link to anything else (another user's file, a
+// symbolic link in its place is followed only when this user made it and it
+// leads to a regular file this user owns. A link to anything else (another user's file, a
 // system file, a device, nothing) is removed, so that the new file takes the
 // link's place and nothing is written where it pointed.
 #include <QString>

@@ -65,7 +65,9 @@ QString WordCipherBytes(QByteArrayView cipherBytes, const std::array<std::uint8_
             chars[code] = TextCodec::windows1252Char(static_cast<unsigned char>(code)).unicode();
         return chars;
     }();
-    static constexpr QByteArrayView key(kWordKey);
+    // Made at run time: GCC's undefined-behaviour sanitizer turns the view's
+    // pointer checks into code a constant expression cannot hold.
+    static const QByteArrayView key(kWordKey, sizeof kWordKey - 1);
     QString plain(cipherBytes.size(), Qt::Uninitialized);
     QChar *out = plain.data();
     qsizetype k = 0;

@@ -6,6 +6,7 @@
 #include "verse/VerseLexicon.h"
 #include "verse/VerseSpelling.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 
@@ -118,6 +119,18 @@ bool endsOnSpokenVowel(const QString &form)
     return IsVowelLetter(last) && last != QLatin1Char('e');
 }
 
+// Whether the word ends on a mute e after a spoken vowel ("joie", "aimées"),
+// which classical verse only puts at the end of a line or before a vowel.
+bool endsOnMuteAfterVowel(const QString &form)
+{
+    int cut = 0;
+    if (form.size() > 2 && form.endsWith(QLatin1String("es")))
+        cut = 2;
+    else if (form.size() > 1 && form.endsWith(QLatin1Char('e')))
+        cut = 1;
+    return cut > 0 && MuteEndingOf(form, false) == MuteEnding::None && IsVowelLetter(form[form.size() - cut - 1]);
+}
+
 // One reading of a word: its count at a line end and its mute ending.
 struct Reading {
     int base = 0;
@@ -128,7 +141,19 @@ struct Reading {
 struct WordFacts {
     QList<Reading> readings;   // preferred first
     bool known = false;
+    int forced = 0;            // a count verse does not take, which the poet may force
 };
+
+// The places of a name where i after a consonant meets a or o.
+int learnedDiaeresisSpots(const QString &form)
+{
+    int spots = 0;
+    for (int i = 1; i + 1 < form.size(); ++i)
+        if (form[i] == QLatin1Char('i') && form[i - 1].isLetter() && !IsVowelLetter(form[i - 1])
+            && QStringLiteral("ao\u00E2\u00F4").contains(form[i + 1]))
+            ++spots;
+    return spots;
+}
 
 WordFacts factsOf(const VerseLexicon &lexicon, const Piece &piece)
 {
@@ -148,25 +173,43 @@ WordFacts factsOf(const VerseLexicon &lexicon, const Piece &piece)
     const QList<VerseEntry> entries = lexicon.entries(form);
     facts.known = !entries.isEmpty();
     // Each line of the list is read with its own ending: the noun "couvent"
-    // keeps its -ent, the verb "couvent" has it mute.
+    // keeps its -ent, the verb "couvent" has it mute. A noun or adjective
+    // whose vowels come from two Latin vowels ("action", "glorieux") is said
+    // apart even where the list glides them.
+    const int spots = DiaeresisSpots(form);
     for (const VerseEntry &entry : entries) {
         const bool silentEnt = entry.genre == RhymeGenre::Feminine && form.endsWith(QLatin1String("ent"));
         const MuteEnding ending = MuteEndingOf(form, silentEnt);
-        Reading reading {SpellingSyllables(form, silentEnt) == 0 && ending != MuteEnding::None ? 0 : entry.syllables, ending};
+        const int spelled = SpellingSyllables(form, silentEnt);
+        int base = spelled == 0 && ending != MuteEnding::None ? 0 : entry.syllables;
+        if (spots > 0 && !entry.conjugated && base == spelled && base > 0 && DiaeresisPreferred(form))
+            ++base;
+        const Reading reading {base, ending};
         if (!facts.readings.contains(reading))
             facts.readings.append(reading);
     }
-    if (facts.readings.isEmpty()) {
-        const MuteEnding ending = MuteEndingOf(form, false);
-        facts.readings = {{SpellingSyllables(form, false), ending}};
+    // The few words whose count verse really leaves to the poet.
+    const QList<int> varying = lexicon.verseReadings(form);
+    if (!varying.isEmpty()) {
+        const MuteEnding ending = facts.readings.isEmpty() ? MuteEndingOf(form, false) : facts.readings.front().ending;
+        facts.readings.clear();
+        for (int count : varying)
+            facts.readings.append({count, ending});
+        return facts;
     }
-    const int spelled = SpellingSyllables(form, facts.readings.front().ending == MuteEnding::Ent);
-    const int spots = DiaeresisSpots(form);
-    if (spots > 0 && facts.readings.size() == 1 && spelled > 0) {
-        const Reading first = facts.readings.front();
-        const Reading other {first.base > spelled ? first.base - 1 : first.base + 1, first.ending};
-        const bool longFirst = DiaeresisPreferred(form);
-        facts.readings = (longFirst == (other.base > first.base)) ? QList<Reading> {other, first} : QList<Reading> {first, other};
+    if (facts.readings.isEmpty()) {
+        // A word the list lacks, mostly a learned or foreign name: one
+        // reading, its i before a or o said apart as verse says it in such
+        // names ("Ar-chi-pi-a-des", "Ma-ri-on"), not in "Pé-rier", "pié-ça".
+        const MuteEnding ending = MuteEndingOf(form, false);
+        facts.readings = {{SpellingSyllables(form, false) + learnedDiaeresisSpots(form), ending}};
+    }
+    // The reading the poet may still force by a right-click: the glide said
+    // apart, or the diérèse undone.
+    if (spots > 0 && facts.readings.size() == 1 && facts.readings.front().base > 0) {
+        const Reading &only = facts.readings.front();
+        const int spelled = SpellingSyllables(form, only.ending == MuteEnding::Ent);
+        facts.forced = only.base > spelled ? only.base - 1 : only.base + 1;
     }
     return facts;
 }
@@ -182,6 +225,88 @@ QSet<int> sumsOf(const QList<ScannedWord> &words)
         sums = next;
     }
     return sums;
+}
+
+// An ending verse reads as an open è ("lait", "jamais", "brillaient",
+// "forêt", "succès"), whatever the notation of the list writes for it.
+bool endsOpenE(const QString &form)
+{
+    static const QStringList endings = {QStringLiteral("ait"), QStringLiteral("ais"), QStringLiteral("aient"),
+                                        QStringLiteral("et"), QStringLiteral("ets"), QStringLiteral("\u00EAt"),
+                                        QStringLiteral("\u00EAts"), QStringLiteral("\u00E8s"), QStringLiteral("est"),
+                                        QStringLiteral("aix"), QStringLiteral("ay")};
+    for (const QString &ending : endings)
+        if (form.endsWith(ending))
+            return true;
+    return false;
+}
+
+
+// The categories of a list line, one by one ("NOM;VER": "NOM", "VER").
+QStringList categoryTokens(const QString &categories)
+{
+    return categories.split(QRegularExpression(QStringLiteral("[;, ]+")), Qt::SkipEmptyParts);
+}
+
+// Which of a word's lines, and which of its categories, the line means, from
+// the word before it: after a determiner a noun ("ta tombe", "sa joue", "le
+// point"), after a pronoun a verb ("qui tombe", "il joue"), after a verb an
+// adverb ("n'aime point") or a participle ("j'ai été"), elsewhere a verb
+// when it may be one ("le soir tombe", "où brise la brise").
+struct Sense {
+    int entry = 0;
+    QString categories;
+};
+
+Sense senseOf(const VerseLexicon &lexicon, const QList<VerseEntry> &entries, const QString &before)
+{
+    static const QSet<QString> determiners = {
+        QStringLiteral("le"), QStringLiteral("la"), QStringLiteral("l'"), QStringLiteral("les"), QStringLiteral("un"),
+        QStringLiteral("une"), QStringLiteral("des"), QStringLiteral("du"), QStringLiteral("au"), QStringLiteral("aux"),
+        QStringLiteral("mon"), QStringLiteral("ton"), QStringLiteral("son"), QStringLiteral("ma"), QStringLiteral("ta"),
+        QStringLiteral("sa"), QStringLiteral("mes"), QStringLiteral("tes"), QStringLiteral("ses"), QStringLiteral("notre"),
+        QStringLiteral("votre"), QStringLiteral("nos"), QStringLiteral("vos"), QStringLiteral("leurs"), QStringLiteral("ce"),
+        QStringLiteral("cet"), QStringLiteral("cette"), QStringLiteral("ces"), QStringLiteral("quel"), QStringLiteral("quelle"),
+        QStringLiteral("chaque"), QStringLiteral("d'"), QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("sur"),
+        QStringLiteral("dans"), QStringLiteral("par"), QStringLiteral("pour"), QStringLiteral("sans"), QStringLiteral("vers")};
+    static const QSet<QString> pronouns = {
+        QStringLiteral("je"), QStringLiteral("j'"), QStringLiteral("tu"), QStringLiteral("il"), QStringLiteral("elle"),
+        QStringLiteral("on"), QStringLiteral("nous"), QStringLiteral("vous"), QStringLiteral("ils"), QStringLiteral("elles"),
+        QStringLiteral("qui"), QStringLiteral("ne"), QStringLiteral("n'"), QStringLiteral("se"), QStringLiteral("s'"),
+        QStringLiteral("me"), QStringLiteral("m'"), QStringLiteral("te"), QStringLiteral("t'"), QStringLiteral("y"),
+        QStringLiteral("lui")};
+    // Every (line, category) the word has, in list order.
+    QList<std::pair<int, QString>> senses;
+    QString classes;
+    for (int k = 0; k < entries.size(); ++k)
+        for (const QString &token : categoryTokens(entries[k].categories)) {
+            senses.append({k, token});
+            if (!classes.contains(CategoryClass(token)))
+                classes += CategoryClass(token);
+        }
+    if (classes.size() < 2)
+        return {0, entries.front().categories};
+    auto firstOf = [&](QChar wanted) -> Sense {
+        for (const auto &[k, token] : std::as_const(senses))
+            if (CategoryClass(token) == wanted)
+                return {k, token};
+        return {0, entries.front().categories};
+    };
+    auto preferring = [&](QChar a, QChar b) -> Sense {
+        if (classes.contains(a))
+            return firstOf(a);
+        return b.isNull() || !classes.contains(b) ? Sense {0, entries.front().categories} : firstOf(b);
+    };
+    if (before.isEmpty())
+        return preferring(QLatin1Char('V'), QChar());
+    if (determiners.contains(before))
+        return preferring(QLatin1Char('N'), QChar());
+    if (pronouns.contains(before))
+        return preferring(QLatin1Char('V'), QChar());
+    const QList<VerseEntry> beforeEntries = lexicon.entries(before);
+    if (!beforeEntries.isEmpty() && CategoryClass(beforeEntries.front().categories) == QLatin1Char('V'))
+        return preferring(QLatin1Char('W'), QLatin1Char('V'));
+    return preferring(QLatin1Char('V'), QChar());
 }
 
 void fillRhyme(const VerseLexicon &lexicon, const QList<Piece> &pieces, LineScan &scan)
@@ -207,11 +332,18 @@ void fillRhyme(const VerseLexicon &lexicon, const QList<Piece> &pieces, LineScan
     const Piece &soundPiece = muteClitic ? pieces[last - 1] : end;
     const QList<VerseEntry> entries = lexicon.entries(soundPiece.form);
     QStringList phonemes;
+    int sense = 0;
     if (!entries.isEmpty()) {
-        scan.exactSound = entries.front().exactSound;
-        scan.approxSound = entries.front().approxSound;
-        scan.categories = entries.front().categories;
-        scan.genre = entries.front().genre;
+        const Sense found = senseOf(lexicon, entries, last > 0 && !clitic ? pieces[last - 1].form : QString());
+        sense = found.entry;
+        const VerseEntry &entry = entries[sense];
+        scan.exactSound = entry.exactSound;
+        scan.approxSound = entry.approxSound;
+        scan.categories = found.categories;
+        scan.genre = entry.genre;
+        for (const VerseEntry &other : entries)
+            if (other.exactSound != entry.exactSound && other.genre == entry.genre && !scan.otherSounds.contains(other.exactSound))
+                scan.otherSounds.append(other.exactSound);
     } else {
         const SpelledSound sound = SpellingSound(soundPiece.form);
         scan.exactSound = sound.exact;
@@ -224,10 +356,23 @@ void fillRhyme(const VerseLexicon &lexicon, const QList<Piece> &pieces, LineScan
         scan.exactSound = RhymeKey(phonemes, 3);
         scan.approxSound = RhymeKey(phonemes, 2);
         scan.genre = RhymeGenre::Feminine;
+        scan.otherSounds.clear();
     }
+    // The silent -ent of a plural verb is a plural ending for the eye.
+    if (!clitic && !scan.plural && end.form.endsWith(QLatin1String("ent")) && !entries.isEmpty()
+        && (scan.genre == RhymeGenre::Feminine || end.form.endsWith(QLatin1String("aient")) || end.form.endsWith(QLatin1String("oient")))
+        && entries[sense].conjugated)
+        scan.plural = true;
     scan.soundPhonemes = SoundPhonemes(scan.exactSound);
+    if (!muteClitic && endsOpenE(soundPiece.form) && !scan.soundPhonemes.isEmpty()
+        && scan.soundPhonemes.back() == QStringLiteral("\u00E9"))
+        scan.soundPhonemes.back() = QStringLiteral("\u00E8");
     const QStringList part = RhymePart(scan.soundPhonemes);
-    scan.lastVowel = part.isEmpty() ? QString() : part.front();
+    for (const QString &phoneme : part)
+        if (IsVowelPhoneme(phoneme)) {
+            scan.lastVowel = phoneme;
+            break;
+        }
     scan.rhymeKey = RhymeKeyOf(scan);
 }
 } // namespace
@@ -260,6 +405,7 @@ LineScan ScanLine(const VerseLexicon &lexicon, const QString &text)
         word.known = f.known;
         const bool lineEnd = i + 1 == pieces.size();
         const bool vowelNext = !lineEnd && startsWithVowelSound(lexicon, pieces[i + 1].form);
+        int firstExtra = -1;
         for (const Reading &reading : f.readings) {
             int extra = 0;
             switch (reading.ending) {
@@ -279,10 +425,16 @@ LineScan ScanLine(const VerseLexicon &lexicon, const QString &text)
             if (stressedLe)
                 extra = 1;
             word.muteCounted = word.muteCounted || (extra > 0 && !stressedLe);
+            if (firstExtra < 0)
+                firstExtra = extra;
             if (!word.counts.contains(reading.base + extra))
                 word.counts.append(reading.base + extra);
         }
         word.chosen = word.counts.front();
+        if (f.forced > 0)
+            word.forced = f.forced + firstExtra;
+        if (!lineEnd && !vowelNext && endsOnMuteAfterVowel(piece.form) && !pieces[i + 1].hyphenBefore)
+            scan.muteAfterVowelAt.append(i);
         if (!lineEnd && vowelNext && !piece.elidedPrefix && endsOnSpokenVowel(piece.form)
             && !pieces[i + 1].hyphenBefore && f.readings.front().ending == MuteEnding::None)
             scan.hiatusAt.append(i);

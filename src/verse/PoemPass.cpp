@@ -201,6 +201,18 @@ void chooseReadings(QList<PoemLine> &lines, const VerseOverrides &overrides, QLi
             if (id == cache.rhymeIds.constEnd())
                 id = cache.rhymeIds.insert(key, int(cache.rhymeIds.size()));
             cache.readings[i].rhymeId = id.value();
+            const QString bare = BareRhymeKeyOf(lines[i].scan);
+            auto bareId = cache.rhymeIds.constFind(bare);
+            if (bareId == cache.rhymeIds.constEnd())
+                bareId = cache.rhymeIds.insert(bare, int(cache.rhymeIds.size()));
+            cache.readings[i].bareRhymeId = bareId.value();
+            for (const QString &sound : lines[i].scan.otherSounds) {
+                const QString other = RhymeKeyOfPhonemes(SoundPhonemes(sound), lines[i].scan.genre);
+                auto otherId = cache.rhymeIds.constFind(other);
+                if (otherId == cache.rhymeIds.constEnd())
+                    otherId = cache.rhymeIds.insert(other, int(cache.rhymeIds.size()));
+                cache.readings[i].otherRhymeIds.append(otherId.value());
+            }
             cache.stale[i] = false;
         }
         if (!lines[i].scan.blank()) {
@@ -216,12 +228,14 @@ void chooseReadings(QList<PoemLine> &lines, const VerseOverrides &overrides, QLi
                 preferred[k] = first.front();
     }
     poemMetres = metresOf(preferred);
-    // A stanza of three lines or more all of one other count keeps it.
+    // A stanza of three lines or more all of one other count keeps it, and a
+    // count two of its lines share is one of its metres (stances 12/6).
     // Stanzas are numbered in order, so a list indexed by stanza will do.
     struct StanzaCount {
         int size = 0;
         int count = 0;
         bool uniform = true;
+        QHash<int, int> uses;
     };
     QList<StanzaCount> stanzaCounts;
     for (int i = 0; i < lines.size(); ++i) {
@@ -237,7 +251,14 @@ void chooseReadings(QList<PoemLine> &lines, const VerseOverrides &overrides, QLi
         else if (sc.count != c)
             sc.uniform = false;
         ++sc.size;
+        if (!sc.uniform)
+            ++sc.uses[c];
+        else
+            sc.uses[c] = sc.size;
     }
+    // Free verse of mixed metres (a fable): any of the classical metres.
+    static const QList<int> classicalMetres = {12, 10, 8, 7, 6, 5, 4, 3, 2};
+    const bool freeMixture = poemMetres.size() >= 3;
     for (int i = 0; i < lines.size(); ++i) {
         PoemLine &line = lines[i];
         if (line.scan.blank())
@@ -247,6 +268,14 @@ void chooseReadings(QList<PoemLine> &lines, const VerseOverrides &overrides, QLi
         const StanzaCount &inStanza = stanzaCounts[line.stanza];
         if (inStanza.size >= 3 && inStanza.uniform && !metres.contains(inStanza.count))
             metres = {inStanza.count};
+        if (inStanza.size >= 3 && !inStanza.uniform)
+            for (auto use = inStanza.uses.cbegin(); use != inStanza.uses.cend(); ++use)
+                if (use.value() >= 2 && !metres.contains(use.key()))
+                    metres.append(use.key());
+        if (freeMixture)
+            for (int m : classicalMetres)
+                if (!metres.contains(m))
+                    metres.append(m);
         const int wanted = r.preferred;
         std::optional<QList<int>> choice;
         int metre = 0;
@@ -263,9 +292,11 @@ void chooseReadings(QList<PoemLine> &lines, const VerseOverrides &overrides, QLi
             }
         }
         if (!choice) {
+            // Off every metre: judged against the nearest of the poem's own.
             choice = choiceFor(r, wanted);
-            metre = metres.front();
-            for (int m : metres)
+            const QList<int> &own = poemMetres.isEmpty() ? metres : poemMetres;
+            metre = own.front();
+            for (int m : own)
                 if (std::abs(m - wanted) < std::abs(metre - wanted))
                     metre = m;
         }
@@ -298,24 +329,58 @@ void addWarning(PoemLine &line, VerseWarningCode code, int word, const QString &
 }
 
 // The sound two lines must share to rhyme: the last vowel and what follows;
-// after a final é, the consonant before it too ("chanté" and "été" rhyme,
-// "chanté" and "attirait" do not: the notation writes open and closed e
-// alike, so the supporting consonant tells them apart).
+// after a final é or è, the consonant before it too, so that "chanté" pairs
+// with "été" first. Lines left without a partner then pair on the bare
+// vowel, é and è alike ("pensées" and "croisées", "ailé" and "volait"): a
+// poor rhyme, whose missing consonant is a warning of its own.
+bool endsOnBareE(const QStringList &part)
+{
+    return part.size() == 1 && (part.front() == QStringLiteral("\u00E9") || part.front() == QStringLiteral("\u00E8"));
+}
+
+QString genreMark(RhymeGenre genre) { return genre == RhymeGenre::Feminine ? QStringLiteral("/f") : QStringLiteral("/m"); }
 } // namespace
 
 QString RhymeKeyOf(const LineScan &scan)
 {
-    const QStringList &phonemes = scan.soundPhonemes;
+    return RhymeKeyOfPhonemes(scan.soundPhonemes, scan.genre);
+}
+
+QString RhymeKeyOfPhonemes(const QStringList &phonemes, RhymeGenre genre)
+{
     QStringList part = RhymePart(phonemes);
-    if (part.size() == 1 && part.front() == QStringLiteral("\u00E9") && phonemes.size() >= 2)
+    if (endsOnBareE(part) && phonemes.size() >= 2)
         part.prepend(phonemes[phonemes.size() - 2]);
-    return part.join(QLatin1Char('.'))
-        + (scan.genre == RhymeGenre::Feminine ? QStringLiteral("/f") : QStringLiteral("/m"));
+    return part.join(QLatin1Char('.')) + genreMark(genre);
+}
+
+QString BareRhymeKeyOf(const LineScan &scan)
+{
+    QStringList part = RhymePart(scan.soundPhonemes);
+    if (endsOnBareE(part))
+        part = {QStringLiteral("\u00E9")};
+    return part.join(QLatin1Char('.')) + genreMark(scan.genre);
 }
 
 namespace {
 
-void groupRhymes(QList<PoemLine> &lines, const PoemPassCache &cache)
+// Phonemes shared from the end by two lines' words when either is read in
+// another of its pronunciations.
+int sharedByOtherSounds(const LineScan &a, const LineScan &b)
+{
+    int shared = 0;
+    for (const QString &sound : a.otherSounds)
+        shared = std::max(shared, SharedFromEnd(SoundPhonemes(sound), b.soundPhonemes));
+    for (const QString &sound : b.otherSounds)
+        shared = std::max(shared, SharedFromEnd(a.soundPhonemes, SoundPhonemes(sound)));
+    return shared;
+}
+
+// Lines rhyme on their word's first pronunciation, or on another one
+// ("hélas" with its s) when an earlier line already rhymes on it. Returns,
+// for each line, the earlier line whose rhyme word is the same word in the
+// same sense, -1 when none.
+QList<int> groupRhymes(QList<PoemLine> &lines, const PoemPassCache &cache)
 {
     struct Group {
         QList<int> members;
@@ -333,8 +398,16 @@ void groupRhymes(QList<PoemLine> &lines, const PoemPassCache &cache)
         ++ordinal;
         if (scan.lastVowel.isEmpty())
             continue;
-        const int id = cache.readings[i].rhymeId;
+        int id = cache.readings[i].rhymeId;
         int chosen = groupById[id];
+        for (int other : cache.readings[i].otherRhymeIds) {
+            if (chosen >= 0)
+                break;
+            if (groupById[other] >= 0) {
+                id = other;
+                chosen = groupById[other];
+            }
+        }
         if (chosen < 0) {
             groups.append({{}, 0});
             chosen = int(groups.size()) - 1;
@@ -344,6 +417,43 @@ void groupRhymes(QList<PoemLine> &lines, const PoemPassCache &cache)
         groups[chosen].members.append(i);
         groups[chosen].lastOrdinal = ordinal;
         groupOf[i] = chosen;
+    }
+    // Lines still alone pair on the bare vowel, with the nearest alone before.
+    QList<int> aloneByBare(cache.rhymeIds.size(), -1);
+    for (int i = 0; i < lines.size(); ++i) {
+        const int g = groupOf[i];
+        if (g < 0 || groups[g].members.size() != 1)
+            continue;
+        const int bare = cache.readings[i].bareRhymeId;
+        const int earlier = aloneByBare[bare];
+        if (earlier >= 0 && groupOf[earlier] >= 0 && groups[groupOf[earlier]].members.size() == 1) {
+            const int into = groupOf[earlier];
+            placeInGroup[i] = 1;
+            groups[into].members.append(i);
+            groups[g].members.clear();
+            groupOf[i] = into;
+            aloneByBare[bare] = -1;
+        } else {
+            aloneByBare[bare] = i;
+        }
+    }
+    // A line still alone joins the rhyme of a line of the same bare vowel
+    // just before it ("forêts", "attirait", then "procès").
+    for (int i = 0; i < lines.size(); ++i) {
+        const int g = groupOf[i];
+        if (g < 0 || groups[g].members.size() != 1)
+            continue;
+        const int bare = cache.readings[i].bareRhymeId;
+        for (int k = i - 1; k >= std::max(0, i - 4); --k) {
+            const int other = groupOf[k];
+            if (other < 0 || other == g || groups[other].members.size() < 2 || cache.readings[k].bareRhymeId != bare)
+                continue;
+            placeInGroup[i] = int(groups[other].members.size());
+            groups[other].members.append(i);
+            groups[g].members.clear();
+            groupOf[i] = other;
+            break;
+        }
     }
     int letters = 0;
     QList<QString> letterOf(groups.size());
@@ -365,41 +475,144 @@ void groupRhymes(QList<PoemLine> &lines, const PoemPassCache &cache)
         const QList<int> &members = groups[g].members;
         const int at = placeInGroup[i];
         line.partner = at > 0 ? members[at - 1] : members[1];
-        const int shared = SharedFromEnd(line.scan.soundPhonemes, lines[line.partner].scan.soundPhonemes);
+        const int shared = std::max(SharedFromEnd(line.scan.soundPhonemes, lines[line.partner].scan.soundPhonemes),
+                                    sharedByOtherSounds(line.scan, lines[line.partner].scan));
         line.quality = shared >= 3 ? RhymeQuality::Rich : shared == 2 ? RhymeQuality::Sufficient : RhymeQuality::Poor;
+    }
+    QList<int> sameWord(lines.size(), -1);
+    for (const Group &group : std::as_const(groups)) {
+        for (qsizetype k = 1; k < group.members.size(); ++k) {
+            const LineScan &scan = lines[group.members[k]].scan;
+            for (qsizetype j = k - 1; j >= 0 && sameWord[group.members[k]] < 0; --j) {
+                const LineScan &earlier = lines[group.members[j]].scan;
+                if (scan.rhymeWord.compare(earlier.rhymeWord, Qt::CaseInsensitive) == 0
+                    && CategoryClass(scan.categories) == CategoryClass(earlier.categories))
+                    sameWord[group.members[k]] = group.members[j];
+            }
+        }
+    }
+    return sameWord;
+}
+
+// What is wrong with the césure after syllable at: nothing, no word ending
+// there, a word across it ("Mu|se"), or a counted mute e on it.
+struct CaesuraFault {
+    enum Kind { None, NoWordEnd, InsideWord, OnMuteE } kind = None;
+    int word = -1;
+};
+
+CaesuraFault caesuraFault(const LineScan &scan, int at)
+{
+    int total = 0;
+    for (int w = 0; w + 1 < scan.words.size(); ++w) {
+        const ScannedWord &word = scan.words[w];
+        const int end = total + word.chosen;
+        if (end == at && word.chosen > 0)
+            return word.muteCounted && word.chosen > 1 ? CaesuraFault {CaesuraFault::OnMuteE, w} : CaesuraFault {};
+        if (total < at && end > at)
+            return {CaesuraFault::InsideWord, w};
+        total = end;
+    }
+    return {CaesuraFault::NoWordEnd, -1};
+}
+
+// A plural ending for the eye: -s, -x, -z, or the silent -ent of a verb.
+bool pluralEnding(const LineScan &scan) { return scan.plural; }
+
+// Whether a line of the same rhyme and the same stanza, near it, has the
+// same ending for the eye: "jour" and "cours" are not a pair when "jours"
+// follows "cours" (Lamartine).
+bool samePluralNearby(const QList<PoemLine> &lines, int i)
+{
+    const PoemLine &line = lines[i];
+    for (int k = std::max(0, i - 4); k < std::min(int(lines.size()), i + 5); ++k)
+        if (k != i && lines[k].stanza == line.stanza && lines[k].rhymeLetter == line.rhymeLetter
+            && pluralEnding(lines[k].scan) == pluralEnding(line.scan))
+            return true;
+    return false;
+}
+
+void checkCaesura(PoemLine &line, LineScan &scan, int tenAt)
+{
+    const int at = line.metre == 12 ? 6 : tenAt;
+    const CaesuraFault fault = caesuraFault(scan, at);
+    switch (fault.kind) {
+    case CaesuraFault::None: return;
+    case CaesuraFault::NoWordEnd:
+        addWarning(line, VerseWarningCode::Caesura, -1, QStringLiteral("Pas de c\u00E9sure apr\u00E8s la %1e syllabe.").arg(at));
+        return;
+    case CaesuraFault::InsideWord:
+        addWarning(line, VerseWarningCode::Caesura, fault.word,
+                   QStringLiteral("La c\u00E9sure apr\u00E8s la %1e syllabe tombe dans le mot \u00AB %2 \u00BB.").arg(at).arg(scan.words[fault.word].text));
+        return;
+    case CaesuraFault::OnMuteE:
+        addWarning(line, VerseWarningCode::Caesura, fault.word,
+                   QStringLiteral("La c\u00E9sure apr\u00E8s la %1e syllabe tombe sur un e muet (\u00AB %2 \u00BB).").arg(at).arg(scan.words[fault.word].text));
+        return;
     }
 }
 
-void checkLine(QList<PoemLine> &lines, int i, const VerseOptions &options, int previous)
+// A line of at most half the metre that rhymes with another is a short line
+// the poet meant ("Tout l'été" among La Fontaine's lines of seven), not a
+// line that lost a syllable.
+bool shortLineByDesign(const PoemLine &line)
+{
+    return line.scan.syllables >= 2 && line.scan.syllables * 2 <= line.metre && !line.rhymeLetter.isEmpty();
+}
+
+// The césure of the poem's lines of ten: after the 4th syllable, or where
+// most of them have it (5/5 in Baudelaire's "La Mort des amants", 6/4).
+int caesuraOfTens(const QList<PoemLine> &lines)
+{
+    int at[3] = {0, 0, 0};
+    for (const PoemLine &line : lines) {
+        if (line.metre != 10 || line.scan.syllables != 10)
+            continue;
+        for (int k = 0; k < 3; ++k)
+            at[k] += caesuraFault(line.scan, 4 + k).kind == CaesuraFault::None ? 1 : 0;
+    }
+    int best = 0;
+    for (int k = 1; k < 3; ++k)
+        if (at[k] > at[best] * 2)
+            best = k;
+    return 4 + best;
+}
+
+void checkLine(QList<PoemLine> &lines, int i, const VerseOptions &options, int previous, int sameWordAs, int tenAt)
 {
     PoemLine &line = lines[i];
     LineScan &scan = line.scan;
-    if (options.offMetre && line.metre > 0 && scan.syllables != line.metre)
+    if (options.offMetre && line.metre > 0 && scan.syllables != line.metre && !shortLineByDesign(line))
         addWarning(line, VerseWarningCode::OffMetre, -1,
                    QStringLiteral("Le vers compte %1 syllabes au lieu de %2.").arg(scan.syllables).arg(line.metre));
-    if ((line.metre == 12 || line.metre == 10) && scan.syllables == line.metre) {
-        const int at = line.metre == 12 ? 6 : 4;
-        if (!hasCaesura(scan, at) && options.caesura)
-            addWarning(line, VerseWarningCode::Caesura, -1,
-                       QStringLiteral("Pas de c\u00E9sure apr\u00E8s la %1e syllabe.").arg(at));
-    } else {
-        hasCaesura(scan, scan.syllables / 2);
-    }
+    const bool judged = (line.metre == 12 || line.metre == 10) && scan.syllables == line.metre;
+    hasCaesura(scan, judged ? (line.metre == 12 ? 6 : tenAt) : scan.syllables / 2);
+    if (judged && options.caesura)
+        checkCaesura(line, scan, tenAt);
     if (options.hiatus) {
         for (int w : scan.hiatusAt)
             addWarning(line, VerseWarningCode::Hiatus, w,
                        QStringLiteral("Hiatus : \u00AB %1 \u00BB devant \u00AB %2 \u00BB.").arg(scan.words[w].text, scan.words[w + 1].text));
     }
+    if (options.muteAfterVowel) {
+        for (int w : scan.muteAfterVowelAt)
+            addWarning(line, VerseWarningCode::MuteAfterVowel, w,
+                       QStringLiteral("E muet apr\u00E8s une voyelle, non \u00E9lid\u00E9 : \u00AB %1 \u00BB devant \u00AB %2 \u00BB.").arg(scan.words[w].text, scan.words[w + 1].text));
+    }
     if (line.partner >= 0 && line.partner < i) {
         const LineScan &other = lines[line.partner].scan;
-        if (options.singularPlural && scan.plural != other.plural)
+        if (options.singularPlural && pluralEnding(scan) != pluralEnding(other) && !samePluralNearby(lines, i))
             addWarning(line, VerseWarningCode::SingularPlural, int(scan.words.size()) - 1,
                        QStringLiteral("Un singulier rime avec un pluriel (\u00AB %1 \u00BB, \u00AB %2 \u00BB) : rime pour l\u2019\u0153il.")
                            .arg(other.rhymeWord, scan.rhymeWord));
-        if (options.selfRhyme && scan.rhymeWord.toLower() == other.rhymeWord.toLower() && scan.categories == other.categories)
-            addWarning(line, VerseWarningCode::SelfRhyme, int(scan.words.size()) - 1,
-                       QStringLiteral("\u00AB %1 \u00BB rime avec lui-m\u00EAme.").arg(scan.rhymeWord));
+        if (options.weakRhyme && line.quality == RhymeQuality::Poor && scan.lastVowel == QStringLiteral("\u00E9"))
+            addWarning(line, VerseWarningCode::WeakRhyme, int(scan.words.size()) - 1,
+                       QStringLiteral("Rime insuffisante (\u00AB %1 \u00BB, \u00AB %2 \u00BB) : pas de consonne d\u2019appui devant \u00E9.")
+                           .arg(other.rhymeWord, scan.rhymeWord));
     }
+    if (options.selfRhyme && sameWordAs >= 0)
+        addWarning(line, VerseWarningCode::SelfRhyme, int(scan.words.size()) - 1,
+                   QStringLiteral("\u00AB %1 \u00BB rime avec lui-m\u00EAme.").arg(scan.rhymeWord));
     if (options.genreAlternation && previous >= 0 && !line.rhymeLetter.isEmpty()
         && !lines[previous].rhymeLetter.isEmpty() && lines[previous].rhymeLetter != line.rhymeLetter
         && lines[previous].scan.genre == scan.genre)
@@ -424,12 +637,13 @@ void RunPoemPassInPlace(QList<PoemLine> &lines, QList<int> &metres, const VerseO
     }
     numberStanzas(lines);
     chooseReadings(lines, overrides, metres, cache);
-    groupRhymes(lines, cache);
+    const QList<int> sameWord = groupRhymes(lines, cache);
+    const int tenAt = caesuraOfTens(lines);
     int previous = -1;
     for (int i = 0; i < lines.size(); ++i) {
         if (lines[i].scan.blank())
             continue;
-        checkLine(lines, i, options, previous);
+        checkLine(lines, i, options, previous, sameWord[i], tenAt);
         previous = i;
     }
 }

@@ -27,6 +27,8 @@ struct LineReadings {
     QList<int> possible;
     mutable QList<std::pair<int, std::optional<QList<int>>>> choices;
     int rhymeId = -1; // the line's rhyme key as a number, from PoemPassCache::rhymeIds
+    QList<int> otherRhymeIds; // the keys of the rhyme word's other pronunciations
+    int bareRhymeId = -1;     // the key of the last vowel alone, for lines left without a partner
 };
 
 // The readings of each line, kept between passes; a line marked stale (its
@@ -44,3 +46,7 @@ void RunPoemPassInPlace(QList<PoemLine> &lines, QList<int> &metres, const VerseO
 
 // The key two lines must share to rhyme, from a scan's sound and genre.
 QString RhymeKeyOf(const LineScan &scan);
+QString RhymeKeyOfPhonemes(const QStringList &phonemes, RhymeGenre genre);
+// The key of the vowel alone (é and è alike) on which lines left without a
+// partner still pair, poorly.
+QString BareRhymeKeyOf(const LineScan &scan);

@@ -1,7 +1,10 @@
 #include "verse/RhymeSound.h"
 
 namespace {
-const QStringList VowelPhonemes = {QStringLiteral("a"), QStringLiteral("\u00E9"), QStringLiteral("i"),
+// è and the schwa e are vowels of their own in the newer notation; the older
+// one writes them é and eu.
+const QStringList VowelPhonemes = {QStringLiteral("a"), QStringLiteral("\u00E9"), QStringLiteral("\u00E8"),
+                                   QStringLiteral("e"), QStringLiteral("i"),
                                    QStringLiteral("o"), QStringLiteral("ou"), QStringLiteral("u"),
                                    QStringLiteral("eu"), QStringLiteral("an"), QStringLiteral("on"),
                                    QStringLiteral("in")};
@@ -40,8 +43,13 @@ QStringList SoundPhonemes(const QString &key)
 QStringList RhymePart(const QStringList &phonemes)
 {
     for (int i = int(phonemes.size()) - 1; i >= 0; --i) {
-        if (IsVowelPhoneme(phonemes[i]))
+        if (IsVowelPhoneme(phonemes[i])) {
+            // The w of "oi", "oin" belongs to the rhyme: "voir" with "espoir",
+            // never with "regard".
+            if (i > 0 && phonemes[i - 1] == QLatin1String("w"))
+                --i;
             return phonemes.mid(i);
+        }
     }
     return phonemes;
 }

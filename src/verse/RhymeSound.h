@@ -12,7 +12,7 @@ QStringList SoundPhonemes(const QString &key);
 bool IsVowelPhoneme(const QString &phoneme);
 // A key of phonemes: the last n, or from the last vowel on when that is longer.
 QString RhymeKey(const QStringList &phonemes, int n);
-// The last vowel and everything after it.
+// The last vowel and everything after it, with the w before it ("oi").
 QStringList RhymePart(const QStringList &phonemes);
 // Phonemes two keys share from the end.
 int SharedFromEnd(const QStringList &a, const QStringList &b);

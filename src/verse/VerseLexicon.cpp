@@ -24,6 +24,7 @@ const char *const HandAspirated[] = {
     "heurter", "heurte", "heurt", "hideur", "hiboux", "hisser", "hocquet", "hollande", "hongrie",
     "honnir", "honni", "honnie", "hoquet", "horde", "houle", "houlette", "houx", "huche", "huer",
     "huguenot", "huppe", "hure", "hurlement", "hussard", "hâle", "hâve", "haie", "haies", "harpie",
+    "haineux", "haineuse", "haineuses",
 };
 
 // The hash of a text in lower case, as the index keeps it.
@@ -35,6 +36,33 @@ quint64 formHash(QStringView text)
 }
 
 } // namespace
+
+QHash<QString, QList<int>> ReadVaryingWords(const QString &path)
+{
+    QHash<QString, QList<int>> varying;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return varying;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() < 2)
+            continue;
+        QList<int> counts;
+        for (const QString &count : fields[1].split(QLatin1Char(','))) {
+            bool ok = false;
+            const int n = count.trimmed().toInt(&ok);
+            if (ok && n > 0 && n < 20 && !counts.contains(n))
+                counts.append(n);
+        }
+        const QString form = fields[0].trimmed().toLower();
+        if (!form.isEmpty() && !counts.isEmpty())
+            varying.insert(form, counts);
+    }
+    return varying;
+}
 
 VerseLexicon::VerseLexicon(const WordList &words)
     : m_words(words)
@@ -60,6 +88,7 @@ VerseLexicon::VerseLexicon(const WordList &words)
     QFile file(QStringLiteral(":/items/h_aspire.txt"));
     if (file.open(QIODevice::ReadOnly))
         m_aspirated = AspiratedList::parse(file.readAll());
+    m_varying = ReadVaryingWords(QStringLiteral(":/items/lectures_en_vers.txt"));
     for (const char *word : HandAspirated)
         m_aspirated.insert(QString::fromUtf8(word));
     for (const QString &word : std::as_const(m_aspirated)) {

@@ -25,6 +25,11 @@ struct VerseEntry {
     RhymeGenre genre = RhymeGenre::Masculine;
 };
 
+// The words whose count varies, from a list of "word<TAB>counts<TAB>why"
+// lines (counts comma-separated, usual first; "#" opens a comment). An
+// unreadable file or a bad line gives nothing for it.
+QHash<QString, QList<int>> ReadVaryingWords(const QString &path);
+
 class VerseLexicon {
 public:
     // The word list must outlive the lexicon.
@@ -35,6 +40,9 @@ public:
     // The lines of a form (lower case), empty when the list lacks it.
     QList<VerseEntry> entries(const QString &form) const;
     bool contains(const QString &form) const { return firstLineOf(form) >= 0; }
+    // The counts of a word whose reading verse leaves to the poet ("hier":
+    // 2, then 1), usual first; empty for every other word.
+    QList<int> verseReadings(const QString &form) const { return m_varying.value(form); }
     // Words whose h is aspirated ("haine", "héros"): no elision before them.
     bool hasAspiratedH(const QString &form) const;
 
@@ -50,6 +58,7 @@ private:
     // each line the next one of its hash, in list order.
     QHash<quint64, int> m_firstLine;
     std::vector<int> m_nextLine;
+    QHash<QString, QList<int>> m_varying;
     QSet<QString> m_aspirated;
     QSet<QString> m_aspiratedStems;   // "hant" of hanter: "hantait", "hantent"
 };

@@ -67,6 +67,29 @@ MuteEnding MuteEndingOf(const QString &word, bool verb)
     return MuteEnding::None;
 }
 
+QList<std::pair<int, int>> VowelGroups(const QString &w)
+{
+    QList<std::pair<int, int>> groups;
+    bool inGroup = false;
+    QChar previous;
+    for (int i = 0; i < w.size(); ++i) {
+        const QChar c = w[i];
+        if (!IsVowelLetter(c) || isSilentU(w, i)) {
+            inGroup = false;
+            continue;
+        }
+        if (!inGroup || startsNewGroup(previous, c))
+            groups.append({i, i + 1});
+        else
+            groups.back().second = i + 1;
+        inGroup = true;
+        previous = c;
+        if (c == QLatin1Char('y') && i > 0 && i + 1 < w.size() && IsVowelLetter(w[i + 1]))
+            inGroup = false;
+    }
+    return groups;
+}
+
 int SpellingSyllables(const QString &word, bool verb)
 {
     const QString w = withoutMuteEnding(word, verb);

@@ -4,7 +4,10 @@
 // names, rare forms): its syllables and the sound of its ending. Also the
 // spelling facts every word needs in a line: its mute ending, its first
 // letter, the readings a diérèse allows.
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 // The mute ending of a written word, which counts inside a line only.
 enum class MuteEnding {
@@ -19,6 +22,9 @@ bool IsVowelLetter(QChar c);
 // -ent may be the silent verb ending. A mute e after a vowel ("vie", "joies")
 // never counts, so it is None.
 MuteEnding MuteEndingOf(const QString &word, bool verb);
+// The spoken vowel groups of a word as written, each as [first, last + 1)
+// letter positions ("ruine": "ui", "e"; "pays": "a", "y").
+QList<std::pair<int, int>> VowelGroups(const QString &word);
 // Syllables of a word at the end of a line, from its spelling.
 int SpellingSyllables(const QString &word, bool verb);
 // Glide spots where a diérèse adds a syllable ("lion", "nuées", "hier").

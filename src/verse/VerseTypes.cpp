@@ -9,6 +9,8 @@ QString VerseWarningKey(VerseWarningCode code)
     case VerseWarningCode::Hiatus: return QStringLiteral("hiatus");
     case VerseWarningCode::OffMetre: return QStringLiteral("hors-metre");
     case VerseWarningCode::Caesura: return QStringLiteral("cesure");
+    case VerseWarningCode::MuteAfterVowel: return QStringLiteral("e-muet-apres-voyelle");
+    case VerseWarningCode::WeakRhyme: return QStringLiteral("rime-insuffisante");
     }
     return {};
 }
@@ -21,4 +23,13 @@ QString RhymeQualityKeyword(RhymeQuality quality)
     case RhymeQuality::Rich: return QStringLiteral("riche");
     }
     return {};
+}
+
+QChar CategoryClass(const QString &categories)
+{
+    if (categories.contains(QLatin1String("VER")))
+        return QLatin1Char('V');
+    if (categories.contains(QLatin1String("NOM")) || categories.contains(QLatin1String("ADJ")))
+        return QLatin1Char('N');
+    return QLatin1Char('W');
 }

@@ -20,9 +20,11 @@ struct VerseOptions {
     bool hiatus = true;             // a spoken final vowel before a vowel
     bool offMetre = true;           // a line whose count is not the metre
     bool caesura = true;            // no word end at the 6th (12) or 4th (10)
+    bool muteAfterVowel = true;     // "la vie m'est": a mute e after a vowel, not elided
+    bool weakRhyme = false;         // "pensées" / "croisées": no consonant shared before the vowel
 };
 
-enum class VerseWarningCode { GenreAlternation, SingularPlural, SelfRhyme, Hiatus, OffMetre, Caesura };
+enum class VerseWarningCode { GenreAlternation, SingularPlural, SelfRhyme, Hiatus, OffMetre, Caesura, MuteAfterVowel, WeakRhyme };
 
 struct VerseWarning {
     VerseWarningCode code = VerseWarningCode::OffMetre;
@@ -31,8 +33,14 @@ struct VerseWarning {
 };
 
 // Plain-letter key of a warning code: "alternance", "singulier-pluriel",
-// "rime-du-meme-mot", "hiatus", "hors-metre", "cesure".
+// "rime-du-meme-mot", "hiatus", "hors-metre", "cesure",
+// "e-muet-apres-voyelle", "rime-insuffisante".
 QString VerseWarningKey(VerseWarningCode code);
+
+// The coarse category of a word list line's categories: 'V' a verb, 'N' a
+// noun or adjective, 'W' anything else. Two rhyme words of one spelling are
+// the same word when they share it.
+QChar CategoryClass(const QString &categories);
 
 enum class RhymeQuality { Poor, Sufficient, Rich };
 // "pauvre", "suffisante", "riche".
@@ -47,6 +55,7 @@ struct ScannedWord {
     bool elided = false;   // its final mute e is elided before the next word
     bool known = false;    // found in the word list (otherwise counted by spelling)
     bool muteCounted = false;  // its last counted syllable is a mute e
+    int forced = 0;        // a count verse does not take here but the poet may force, 0 when none
     bool ambiguous() const { return counts.size() > 1; }
 };
 
@@ -64,10 +73,12 @@ struct LineScan {
     QString lastVowel;           // the last spoken vowel, in the sound notation
     QStringList soundPhonemes;   // exactSound read back as phonemes
     QString rhymeKey;            // what a partner must share (last vowel on, genre)
-    QString categories;          // the word list's categories of the rhyme word
+    QString categories;          // the word list's categories of the rhyme word, in the sense the line gives it
+    QStringList otherSounds;     // exact sounds of the word's other pronunciations ("hélas" with and without s)
     RhymeGenre genre = RhymeGenre::Masculine;
     bool plural = false;         // written ending in s, x or z
     QList<int> hiatusAt;         // words whose end meets the next word's vowel
+    QList<int> muteAfterVowelAt; // words ending on an unelided mute e after a vowel ("la vie m'est")
     bool tooLong = false;        // beyond LongestScannedLine: kept, not counted
     bool blank() const { return words.isEmpty(); }
 };

@@ -66,6 +66,35 @@ private slots:
         QVERIFY(!verses[4].toObject().value(QStringLiteral("qualite")).isNull());
     }
 
+    void cutIntoSyllables()
+    {
+        const QByteArray poem = "Je ne regarderai ni l'or du soir qui tombe,\n"
+                                "Ni les voiles au loin descendant vers Harfleur,\n"
+                                "Et quand j'arriverai, je mettrai sur ta tombe\n"
+                                "Le vieux chien dort au soleil de la cour.\n";
+        Run run = runRimes({QStringLiteral("--scander"), QStringLiteral("-"), QStringLiteral("--decoupe")}, poem);
+        QCOMPARE(run.status, 0);
+        const QString text = QString::fromUtf8(run.out);
+        QVERIFY2(text.contains(QStringLiteral("10  \u2013   m  Le vieux chien dort au soleil de la cour.\n"
+                                              "            Le/ vieux/ chien/ dort/ au/ so/leil/ de/ la/ cour.\n")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Le vers compte 10 syllabes au lieu de 12.")));
+        run = runRimes({QStringLiteral("--scander"), QStringLiteral("-"), QStringLiteral("--json")}, poem);
+        const QJsonArray verses = QJsonDocument::fromJson(run.out).object().value(QStringLiteral("vers")).toArray();
+        const QJsonObject last = verses[3].toObject();
+        QCOMPARE(last.value(QStringLiteral("syllabes")).toInt(), 10);
+        QCOMPARE(last.value(QStringLiteral("possibles")).toArray(), QJsonArray {10});
+        const QJsonArray cut = last.value(QStringLiteral("decoupe")).toArray();
+        QCOMPARE(cut.size(), 10);
+        QCOMPARE(cut[5].toObject().value(QStringLiteral("texte")).toString(), QStringLiteral("so"));
+        QCOMPARE(cut[5].toObject().value(QStringLiteral("type")).toString(), QStringLiteral("syllabe"));
+        QCOMPARE(cut[5].toObject().value(QStringLiteral("mot")).toInt(), 5);
+        const QJsonArray first = verses[0].toObject().value(QStringLiteral("decoupe")).toArray();
+        QVERIFY(first[5].toObject().value(QStringLiteral("cesure")).toBool());
+        QCOMPARE(first.last().toObject().value(QStringLiteral("muet")).toString(), QStringLiteral("e"));
+        QVERIFY(!ParseRimesArguments({QStringLiteral("--decoupe"), QStringLiteral("mot")}).ok());
+        QVERIFY(RimesHelpText().contains(QStringLiteral("--decoupe")));
+    }
+
     void readsStandardInput()
     {
         const Run run = runRimes({QStringLiteral("--scander"), QStringLiteral("-")}, Quatrain);

@@ -29,6 +29,11 @@ for size in 16 22 24 32 48 64 128; do
   [ "$(od -An -tu1 -j16 -N8 "$icon" | tr -s ' ')" = " 0 0 0 $size 0 0 0 $size" ] || fail "icône $size px de mauvaise taille"
 done
 grep -qx 'StartupWMClass=Versalune' "$share/applications/$id.desktop" || fail "StartupWMClass absent"
+# Installing the program must not make it the default for text files: the
+# desktop's cache would list it first for text/plain (names sort before vim,
+# org.gnome…). A file manager still offers it for a poem through its %F.
+! grep -q '^MimeType=.*text/plain' "$share/applications/$id.desktop" || fail "l'entrée réclame text/plain"
+grep -q '^Exec=versalune %F' "$share/applications/$id.desktop" || fail "l'entrée ne prend plus de fichier"
 [ -f "$share/doc/versalune/changelog.Debian.gz" ] || fail "pas de changelog.Debian.gz"
 for name in versalune.1 rimes.1; do
   page=$share/man/fr/man1/$name.gz

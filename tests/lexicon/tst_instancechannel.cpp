@@ -169,10 +169,20 @@ private slots:
         }
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("absent"))));
         // A file owned by another user (root's, when the tests do not run as root).
+        QFile::remove(path);
         if (::geteuid() != 0) {
-            QFile::remove(path);
             QVERIFY(QFile::link(QStringLiteral("/etc/hostname"), path));
             QVERIFY(ForeignLink::isForeign(path));
+        } else {
+            // As root: a link another user made, even to a file of root's, is not followed.
+            QVERIFY(QFile::link(own, path));
+            QVERIFY(!ForeignLink::isForeign(path));
+            TestSupport::writeFile(own, QByteArray("ancien"));
+            QVERIFY(::lchown(QFile::encodeName(path).constData(), 65534, 65534) == 0);
+            QVERIFY(ForeignLink::isForeign(path));
+            QVERIFY(OptionsFile::write(path, AppPreferences {}, SearchOptions {}));
+            QVERIFY(!QFileInfo(path).isSymLink());
+            QCOMPARE(QFileInfo(own).size(), qint64(6));
         }
     }
 

@@ -2,7 +2,7 @@
 
 // The controls inside a window's own area that a user can click or reach
 // with the keyboard; the helpers parked out of sight are left out.
-#include "ui/windows/WindowChrome.h"
+#include "ui/common/WindowChrome.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

@@ -1,6 +1,6 @@
 // The painted pictures at 200 %: drawn with twice the pixels, not blown up.
-#include "ui/windows/WindowChrome.h"
-#include "ui/windows/WindowParts.h"
+#include "ui/common/WindowChrome.h"
+#include "ui/common/WindowParts.h"
 
 #include <QApplication>
 #include <QImage>

@@ -6,9 +6,9 @@
 #include "ui/main/MainWindowLook.h"
 #include "ui/main/OptionsFile.h"
 #include "ui/windows/FrmOption.h"
-#include "ui/windows/LookColours.h"
+#include "ui/common/LookColours.h"
 #include "ui/windows/OptionHelp.h"
-#include "ui/windows/WindowChrome.h"
+#include "ui/common/WindowChrome.h"
 
 #include <QApplication>
 #include <QCheckBox>

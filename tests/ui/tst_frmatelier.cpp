@@ -1,9 +1,9 @@
 // The poem workbench: the figures beside the lines follow the typing, only
 // the edited line is counted again, unsaved poems are asked about on close
 // and kept in a safety copy, and a file that is not text leaves the poem alone.
-#include "ui/windows/FrmAtelier.h"
+#include "ui/atelier/FrmAtelier.h"
 #include "verse/PoemFile.h"
-#include "ui/windows/PoemGutter.h"
+#include "ui/atelier/PoemGutter.h"
 #include "lexicon/AppGlobals.h"
 
 #include <QAction>
@@ -60,7 +60,7 @@ void TestFrmAtelier::init()
         return m_answer;
     };
     m_window->tell = [this](const QString &text) { m_told << text; };
-    m_window->chooseFile = [this](bool) { return m_dir->filePath(QStringLiteral("poeme.txt")); };
+    m_window->chooseFile = [this](bool, const QString &) { return m_dir->filePath(QStringLiteral("poeme.txt")); };
     m_window->show();
 }
 
@@ -252,15 +252,15 @@ void TestFrmAtelier::recentPoemsOfferedAndCapped()
     QCOMPARE(FrmAtelier::recentPoems().size(), FrmAtelier::RecentPoemsKept);
 
     emit m_window->MnuRecents->aboutToShow();
-    QAction *fourth = actionNamed(m_window->MnuRecents, QStringLiteral("poeme4.txt"));
+    QAction *fourth = actionNamed(m_window->MnuRecents, QStringLiteral("&3 poeme4.txt"));
     QVERIFY(fourth);
-    QCOMPARE(m_window->MnuRecents->actions().first()->text(), QStringLiteral("poeme2.txt"));
+    QCOMPARE(m_window->MnuRecents->actions().first()->text(), QStringLiteral("&1 poeme2.txt"));
     fourth->trigger();
     QCOMPARE(m_window->filePath(), paths[4]);
 
     QVERIFY(QFile::remove(paths[3]));
     emit m_window->MnuRecents->aboutToShow();
-    actionNamed(m_window->MnuRecents, QStringLiteral("poeme3.txt"))->trigger();
+    actionNamed(m_window->MnuRecents, QStringLiteral("&4 poeme3.txt"))->trigger();
     QCOMPARE(m_told.size(), 1);
     QVERIFY(!FrmAtelier::recentPoems().contains(paths[3]));
     QCOMPARE(m_window->filePath(), paths[4]);

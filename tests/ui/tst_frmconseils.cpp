@@ -4,7 +4,7 @@
 #include "ui/windows/FirstStart.h"
 #include "ui/windows/FrmConseils.h"
 #include "ui/windows/SearchTips.h"
-#include "ui/windows/WindowChrome.h"
+#include "ui/common/WindowChrome.h"
 
 #include <QApplication>
 #include <QFile>
@@ -111,8 +111,12 @@ void TestFrmConseils::enterAndClosePictureClose()
     FrmConseils window(&main);
     QTRY_VERIFY(window.isVisible());
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QCOMPARE(window.focusWidget(), window.Foc);
-    QTest::keyClick(window.Foc, Qt::Key_Return);
+    // The focus is on a tip the keyboard can read, never on a hidden holder.
+    QVERIFY(window.focusWidget() && window.focusWidget()->isVisible());
+    QVERIFY(qobject_cast<QTextEdit *>(window.focusWidget()));
+    QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+    QVERIFY(window.focusWidget() && window.focusWidget()->isVisible());
+    QTest::keyClick(window.focusWidget(), Qt::Key_Return);
     QVERIFY(!window.isVisible());
     QVERIFY(main.isEnabled());
 
@@ -124,7 +128,7 @@ void TestFrmConseils::enterAndClosePictureClose()
     QVERIFY(main.isEnabled());
     FrmConseils third(&main);
     QTRY_VERIFY(third.isVisible());
-    QTest::keyClick(third.Foc, Qt::Key_Escape);
+    QTest::keyClick(&third, Qt::Key_Escape);
     QVERIFY(!third.isVisible());
     QVERIFY(main.isEnabled());
 }

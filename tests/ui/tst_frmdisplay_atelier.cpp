@@ -2,8 +2,8 @@
 // arrives with the genre the alternation asks and the syllable count that
 // mends the metre, and a result replaces the line's last word.
 #include "FrmDisplayFixture.h"
-#include "ui/windows/FrmAtelier.h"
-#include "ui/windows/WindowChrome.h"
+#include "ui/atelier/FrmAtelier.h"
+#include "ui/common/WindowChrome.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -57,7 +57,7 @@ void TestFrmDisplayAtelier::searchCarriesGenreAndSyllables()
 
     // A line on the metre leaves the syllables open; it keeps its partner's genre.
     putCursorOnLine(atelier, 2);
-    atelier.CmdRime->click();
+    atelier.ActRime->trigger();
     QCOMPARE(w.T1->text(), QStringLiteral("livre"));
     QCOMPARE(w.CboSyl->currentText(), QStringLiteral("Toutes"));
     QCOMPARE(w.CboGenre->currentText(), QStringLiteral("Féminine"));

@@ -1,12 +1,12 @@
 // A clicked result word: its details, the copy and synonyms buttons; and the
 // five help texts of the search options.
 #include "FrmDisplayFixture.h"
-#include "ui/windows/MessageBoxes.h"
+#include "ui/common/MessageBoxes.h"
 #include "ui/main/HelpIcon.h"
 #include "ui/main/HelpTexts.h"
 #include "ui/main/WordDetails.h"
 #include "ui/windows/FrmListSyno.h"
-#include "ui/windows/WindowChrome.h"
+#include "ui/common/WindowChrome.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

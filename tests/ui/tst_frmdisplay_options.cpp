@@ -4,7 +4,7 @@
 #include "FileSizeLimit.h"
 #include "FrmDisplayFixture.h"
 #include "ui/main/MainWindowLook.h"
-#include "ui/windows/WindowChrome.h"
+#include "ui/common/WindowChrome.h"
 
 #include <QCheckBox>
 #include <QComboBox>

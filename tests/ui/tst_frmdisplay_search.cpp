@@ -4,7 +4,7 @@
 #include "support/SpellingLists.h"
 #include "ui/main/HelpIcon.h"
 #include "ui/main/MainWindowLook.h"
-#include "ui/windows/WindowChrome.h"
+#include "ui/common/WindowChrome.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

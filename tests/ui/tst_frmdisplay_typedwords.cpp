@@ -4,7 +4,7 @@
 #include "FrmDisplayFixture.h"
 #include "support/SpellingLists.h"
 #include "ui/windows/FrmOrtho.h"
-#include "ui/windows/WindowChrome.h"
+#include "ui/common/WindowChrome.h"
 
 #include <QCheckBox>
 #include <QComboBox>

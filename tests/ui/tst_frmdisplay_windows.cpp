@@ -8,7 +8,7 @@
 #include "ui/windows/FrmOption.h"
 #include "ui/windows/FrmPropos.h"
 #include "ui/windows/HelpSite.h"
-#include "ui/windows/WindowChrome.h"
+#include "ui/common/WindowChrome.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -74,7 +74,7 @@ void TestFrmDisplayWindows::tipsDisableMainWindow()
     QPointer<FrmConseils> tips = topLevel<FrmConseils>();
     QVERIFY(tips);
     QTRY_VERIFY(tips->isVisible());
-    tips->Foc->click();
+    tips->close();
     QTRY_VERIFY(!tips);
     QVERIFY(w.isEnabled());
 }

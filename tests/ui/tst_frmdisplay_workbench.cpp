@@ -5,7 +5,7 @@
 #include "FrmDisplayFixture.h"
 #include "ui/main/ResultColumns.h"
 #include "ui/main/ResultLineDelegate.h"
-#include "ui/windows/WindowChrome.h"
+#include "ui/common/WindowChrome.h"
 
 #include <QCheckBox>
 #include <QComboBox>

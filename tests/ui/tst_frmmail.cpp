@@ -5,7 +5,7 @@
 #include "ui/windows/FrmMail.h"
 #include "ui/windows/MailForm.h"
 #include "ui/windows/MailLink.h"
-#include "ui/windows/WindowChrome.h"
+#include "ui/common/WindowChrome.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -35,6 +35,7 @@ private slots:
     void sendsAndClosesThreeSecondsLater();
     void refusedLinkKeepsTheFormAndSaysSo();
     void faqOpensHelpPage();
+    void escapeCloses();
 };
 
 void TestFrmMail::loadsHiddenWithSubject()
@@ -212,10 +213,21 @@ void TestFrmMail::faqOpensHelpPage()
     FrmMail window(&main);
     // No help page beside the test program: nothing is handed over, nothing shown.
     window.CmdFAQ->click();
-    QCOMPARE(window.focusWidget(), window.Foc);
+    QVERIFY(!window.findChild<QWidget *>(QStringLiteral("Foc")));
     QVERIFY(desktop.opened.isEmpty());
     QVERIFY(desktop.offered.isEmpty());
     QVERIFY(!window.closing());
+}
+
+void TestFrmMail::escapeCloses()
+{
+    QWidget main;
+    FrmMail window(&main);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.TxtNom->setFocus();
+    QTest::keyClick(window.TxtNom, Qt::Key_Escape);
+    QTRY_VERIFY(!window.isVisible());
 }
 
 QTEST_MAIN(TestFrmMail)

@@ -1,7 +1,7 @@
 // The advice window after a search without rich rhymes.
 #include "lexicon/AppGlobals.h"
 #include "ui/windows/FrmMessage.h"
-#include "ui/windows/WindowChrome.h"
+#include "ui/common/WindowChrome.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -3,8 +3,8 @@
 // kept out of reach while it is open.
 #include "CaptionFit.h"
 #include "ui/windows/FrmOption.h"
-#include "ui/windows/WindowChrome.h"
-#include "ui/windows/WindowParts.h"
+#include "ui/common/WindowChrome.h"
+#include "ui/common/WindowParts.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -162,7 +162,8 @@ void TestFrmOption::boxesChangePreferencesAtOnce()
     QCOMPARE(prefs.showDuplicates, 1);
     QCOMPARE(prefs.showSecondaryMessages, 0);
     QCOMPARE(prefs.spellPlusMinusOne, 0);
-    QCOMPARE(window.focusWidget(), window.Foc);
+    // No hidden holder takes the focus: it stays where the user put it.
+    QVERIFY(!window.findChild<QWidget *>(QStringLiteral("Foc")));
     window.ChkPM->click();
     QCOMPARE(prefs.spellPlusMinusOne, 1);
     // Closing neither saves nor undoes anything.
@@ -185,7 +186,6 @@ void TestFrmOption::orderAndWaitingChoices()
     window.ChkSansAttente->click();
     QCOMPARE(prefs.alphabeticalOrder, 0);
     QCOMPARE(prefs.resultsAtOnce, 1);
-    QCOMPARE(window.focusWidget(), window.Foc);
     const QStringList clipped = clippedTexts(&window);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(" | "))));
     // The last box and its help icon stand above the close button.

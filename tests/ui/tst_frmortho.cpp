@@ -3,7 +3,7 @@
 #include "lexicon/AppGlobals.h"
 #include "support/SpellingLists.h"
 #include "ui/windows/FrmOrtho.h"
-#include "ui/windows/WindowChrome.h"
+#include "ui/common/WindowChrome.h"
 
 #include <QLabel>
 #include <QLineEdit>

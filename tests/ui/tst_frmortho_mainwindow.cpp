@@ -4,7 +4,7 @@
 #include "support/SpellingLists.h"
 #include "ui/windows/FrmDicOrtho.h"
 #include "ui/windows/FrmOrtho.h"
-#include "ui/windows/WindowChrome.h"
+#include "ui/common/WindowChrome.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 #include "ui/windows/FrmMail.h"
 #include "ui/windows/FrmPropos.h"
 #include "ui/windows/HelpSite.h"
-#include "ui/windows/WindowChrome.h"
+#include "ui/common/WindowChrome.h"
 
 #include <QApplication>
 #include <QDir>
@@ -68,8 +68,14 @@ void TestFrmPropos::enterAtOnceCloses()
     QPointer<FrmPropos> window = FrmPropos::open(m_main);
     QTRY_VERIFY(window->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(window));
-    QCOMPARE(QApplication::focusWidget(), window->Foc);
-    QTest::keyClick(window->Foc, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), window->CmdFerme);
+    QTest::keyClick(window->CmdFerme, Qt::Key_Return);
+    QTRY_VERIFY(!window);
+    QVERIFY(m_main->isVisible());
+    // Escape closes it as well, from any of its buttons.
+    window = FrmPropos::open(m_main);
+    QTRY_VERIFY(window && window->isVisible());
+    QTest::keyClick(window->CmdSite, Qt::Key_Escape);
     QTRY_VERIFY(!window);
     QVERIFY(m_main->isVisible());
 }
@@ -93,7 +99,7 @@ void TestFrmPropos::siteKeepsWindowOpen()
     QCOMPARE(desktop.opened.first().fileName(), QStringLiteral("index.html"));
     QVERIFY(window.siteResult());
     QVERIFY(window.isVisible());
-    QCOMPARE(window.focusWidget(), window.Foc);
+    QVERIFY(!window.findChild<QWidget *>(QStringLiteral("Foc")));
     AppGlobals::instance().appDir = savedAppDir;
 }
 

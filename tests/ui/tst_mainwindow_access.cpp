@@ -5,7 +5,7 @@
 #include "VisibleControls.h"
 #include "ui/main/HelpIcon.h"
 #include "ui/main/MainWindowAccess.h"
-#include "ui/windows/WindowChrome.h"
+#include "ui/common/WindowChrome.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -120,6 +120,7 @@ void TstMainWindowAccess::mnemonicsAreUniqueAndUndrawn()
         {w.CmdCopier->text(), QStringLiteral("Copier")},
         {w.CmdSyn->text(), QStringLiteral("Synonymes")},
         {w.CmdGo->text(), QStringLiteral(" Rechercher")},
+        {w.CmdAtelier->text(), QStringLiteral("Atelier")},
         {w.LblA[0]->text(), QStringLiteral("Rime riche.")},
         {w.LblA[1]->text(), QStringLiteral("Rime pauvre ou suffis.")},
         {w.LblA[2]->text(), QStringLiteral("Terminaison du  mot.")},
@@ -140,8 +141,9 @@ void TstMainWindowAccess::mnemonicsAreUniqueAndUndrawn()
     const bool before = w.Chk2->isChecked();
     QTest::keyClick(&w, Qt::Key_V, Qt::AltModifier);
     QTRY_COMPARE(w.Chk2->isChecked(), !before);
+    // Alt+P opens the options (no other caption of the window uses P).
     QSignalSpy options(w.CmdOptions, &QAbstractButton::clicked);
-    QTest::keyClick(&w, Qt::Key_T, Qt::AltModifier);
+    QTest::keyClick(&w, Qt::Key_P, Qt::AltModifier);
     QTRY_COMPARE(options.count(), 1);
 }
 

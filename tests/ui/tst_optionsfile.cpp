@@ -48,7 +48,7 @@ private slots:
         preferences.theme = 0;
         const QByteArray bytes = OptionsFile::compose(preferences, SearchOptions {});
         const QStringList extra {QStringLiteral("Genre rime:Toutes"), QStringLiteral("Ordre alpha:0"), QStringLiteral("Sans attente:0"),
-                                 QStringLiteral("Apparence bureau:0"), QStringLiteral("Alertes atelier:111111"),
+                                 QStringLiteral("Apparence bureau:0"), QStringLiteral("Alertes atelier:11111110"),
                                  QStringLiteral("Poèmes récents:"), QStringLiteral("Fenêtre agrandie:0")};
         QCOMPARE(bytes, TextCodec::toWindows1252((kDefaultLines + extra).join(QStringLiteral("\r\n"))
                                                  + QStringLiteral("\r\n")));
@@ -75,7 +75,7 @@ private slots:
         QCOMPARE(preferences->showDuplicates, 1);
         QCOMPARE(preferences->alphabeticalOrder, 0);
         QCOMPARE(preferences->resultsAtOnce, 0);
-        QCOMPARE(preferences->atelierWarnings, QStringLiteral("111111"));
+        QCOMPARE(preferences->atelierWarnings, QStringLiteral("11111110"));
         QVERIFY(preferences->recentPoems.isEmpty());
         QVERIFY(OptionsFile::readSearchOptions(path()).complete());
         QCOMPARE(OptionsFile::readWindowSize(path()), MainWindowSize {});
@@ -123,16 +123,20 @@ private slots:
         preferences.atelierWarnings = QStringLiteral("101001");
         QVERIFY(OptionsFile::write(path(), preferences, SearchOptions {}));
         QCOMPARE(OptionsFile::readPreferences(path())->atelierWarnings, QStringLiteral("101001"));
+        // Eight flags since the two checks added; six from older files.
+        preferences.atelierWarnings = QStringLiteral("10100101");
+        QVERIFY(OptionsFile::write(path(), preferences, SearchOptions {}));
+        QCOMPARE(OptionsFile::readPreferences(path())->atelierWarnings, QStringLiteral("10100101"));
         for (const char *bad : {"Alertes atelier:10100", "Alertes atelier:1010011", "Alertes atelier:10a001",
-                                "Alertes atelier:"}) {
+                                "Alertes atelier:101001011", "Alertes atelier:"}) {
             writeFile(path(), kDefaultLines + QStringList {QString::fromUtf8(bad)});
-            QVERIFY2(OptionsFile::readPreferences(path())->atelierWarnings == QStringLiteral("111111"), bad);
+            QVERIFY2(OptionsFile::readPreferences(path())->atelierWarnings == QStringLiteral("11111110"), bad);
         }
     }
 
-    // Paths the file cannot carry whole (a tab, a line end, a character
-    // outside its encoding) are left out rather than written damaged; at
-    // most five are kept, without repeats.
+    // Paths the file cannot carry as they are (a tab, a character outside its
+    // encoding) are written as file URLs and read back whole; at most five
+    // are kept, without repeats.
     void recentPoemsRoundTrip()
     {
         AppPreferences preferences;
@@ -143,9 +147,12 @@ private slots:
                                    QStringLiteral("/tmp/5.txt")};
         QVERIFY(OptionsFile::write(path(), preferences, SearchOptions {}));
         QCOMPARE(OptionsFile::readPreferences(path())->recentPoems,
-                 (QStringList {QStringLiteral("/home/léa/Poèmes/automne.txt"), QStringLiteral("/tmp/1.txt"),
-                               QStringLiteral("/tmp/2.txt"), QStringLiteral("/tmp/3.txt"),
-                               QStringLiteral("/tmp/4.txt")}));
+                 (QStringList {QStringLiteral("/home/léa/Poèmes/automne.txt"), QStringLiteral("/tmp/a\tb.txt"),
+                               QStringLiteral("/tmp/\u0436.txt"), QStringLiteral("/tmp/1.txt"),
+                               QStringLiteral("/tmp/2.txt")}));
+        preferences.recentPoems = {QStringLiteral("/home/léa/\u043e\u0434\u0430.txt"), QStringLiteral("/tmp/50%.txt")};
+        QVERIFY(OptionsFile::write(path(), preferences, SearchOptions {}));
+        QCOMPARE(OptionsFile::readPreferences(path())->recentPoems, preferences.recentPoems);
         writeFile(path(), kDefaultLines + QStringList {QStringLiteral("Poèmes récents:\t\t/tmp/x.txt\t")});
         QCOMPARE(OptionsFile::readPreferences(path())->recentPoems, QStringList {QStringLiteral("/tmp/x.txt")});
     }

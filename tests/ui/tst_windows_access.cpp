@@ -6,8 +6,8 @@
 #include "lexicon/AppGlobals.h"
 #include "lexicon/InternalErrorReport.h"
 #include "lexicon/LexiconData.h"
-#include "ui/windows/AccessibleNames.h"
-#include "ui/windows/FrmAtelier.h"
+#include "ui/common/AccessibleNames.h"
+#include "ui/atelier/FrmAtelier.h"
 #include "ui/windows/FrmConseils.h"
 #include "ui/windows/FrmDicOrtho.h"
 #include "ui/windows/FrmListSyno.h"
@@ -18,7 +18,7 @@
 #include "ui/windows/FrmPropos.h"
 #include "ui/windows/FrmZErr.h"
 #include "ui/windows/OpenWithDialog.h"
-#include "ui/windows/WindowChrome.h"
+#include "ui/common/WindowChrome.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -143,6 +143,9 @@ private slots:
                     faults << QStringLiteral("sans nom : ") + describe(control);
                 const auto *button = qobject_cast<QAbstractButton *>(control);
                 if (!button || button->text().trimmed().size() < 2)
+                    continue;
+                // A toolbar's buttons are reached by their actions' shortcuts.
+                if (button->parentWidget() && button->parentWidget()->inherits("QToolBar"))
                     continue;
                 const QString text = button->text();
                 const qsizetype mark = text.indexOf(QLatin1Char('&'));

@@ -4,6 +4,7 @@
 #include "verse/LineScansion.h"
 #include "verse/PoemScanner.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestLineScansion : public QObject {
@@ -94,15 +95,83 @@ private slots:
         QVERIFY(!scan.words[0].elided);
     }
 
-    void diaeresisKeepsBothReadings()
+    // One reading per word where verse allows one: the list's count, the
+    // etymological diérèse, never a fan that pads a short line.
+    void onlyTheReadingsVerseAllows_data()
     {
-        const LineScan scan = ScanLine(VerseLexicon::shipped(), QStringLiteral("le lion"));
-        QVERIFY(scan.words[1].ambiguous());
-        QVERIFY(scan.possibleCounts.contains(2));
-        QVERIFY(scan.possibleCounts.contains(3));
-        // "hier" in two, as verse has it since the classical age; in one still allowed
-        const LineScan hier = ScanLine(VerseLexicon::shipped(), QStringLiteral("hier"));
-        QCOMPARE(hier.words[0].counts, (QList<int> {2, 1}));
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QList<int>>("counts");
+        for (const char *one : {"vieux", "chien", "bien", "rien", "viens", "vient", "ciel", "pied", "Dieu", "mieux", "yeux"})
+            QTest::newRow(one) << QString::fromUtf8(one) << QList<int> {1};
+        for (const char *two : {"premier", "fermier", "pitié", "moitié", "lumière", "lion", "prière", "nuage"})
+            QTest::newRow(two) << QString::fromUtf8(two) << QList<int> {2};
+        for (const char *three : {"nation", "passion", "violon", "glorieux"})
+            QTest::newRow(three) << QString::fromUtf8(three) << QList<int> {3};
+        QTest::newRow("mystérieux") << QStringLiteral("myst\u00E9rieux") << QList<int> {4};
+        // The reviewed words that truly vary: the usual reading first.
+        QTest::newRow("hier") << QStringLiteral("hier") << QList<int> {2, 1};
+        QTest::newRow("fouet") << QStringLiteral("fouet") << QList<int> {1, 2};
+        QTest::newRow("ancien") << QStringLiteral("ancien") << QList<int> {2, 3};
+        // A name the list lacks: one reading by the spelling rule (at the
+        // end of the line, its -es silent: ar-chi-pi-a-des).
+        QTest::newRow("Archipiades") << QStringLiteral("Archipiades") << QList<int> {4};
+    }
+    void onlyTheReadingsVerseAllows()
+    {
+        QFETCH(QString, word);
+        QFETCH(QList<int>, counts);
+        const LineScan scan = ScanLine(VerseLexicon::shipped(), word);
+        QCOMPARE(scan.words.size(), 1);
+        QCOMPARE(scan.words[0].counts, counts);
+    }
+
+    void shortLinesStayShort()
+    {
+        const LineScan scan = ScanLine(VerseLexicon::shipped(), QStringLiteral("Le vieux chien dort au soleil de la cour."));
+        QCOMPARE(scan.possibleCounts, QList<int> {10});
+        // The poet may still force a diérèse by a right-click: offered, never taken.
+        QCOMPARE(scan.words[1].forced, 2);
+        const LineScan lion = ScanLine(VerseLexicon::shipped(), QStringLiteral("le lion"));
+        QCOMPARE(lion.words[1].counts, QList<int> {2});
+        QCOMPARE(lion.words[1].forced, 1);
+    }
+
+    void readingsListIsReadSafely()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("lectures.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("# comment\nhier\t2,1\tpourquoi\nbad line\nzero\t0\nfouet\t1,x,2\n\tthree\n");
+        file.close();
+        const QHash<QString, QList<int>> varying = ReadVaryingWords(path);
+        QCOMPARE(varying.value(QStringLiteral("hier")), (QList<int> {2, 1}));
+        QCOMPARE(varying.value(QStringLiteral("fouet")), (QList<int> {1, 2}));
+        QCOMPARE(varying.size(), 2);
+        QVERIFY(ReadVaryingWords(dir.filePath(QStringLiteral("absent.txt"))).isEmpty());
+    }
+
+    void muteEAfterAVowel()
+    {
+        QCOMPARE(ScanLine(VerseLexicon::shipped(), QStringLiteral("la joie de vivre")).muteAfterVowelAt, QList<int> {1});
+        QCOMPARE(ScanLine(VerseLexicon::shipped(), QStringLiteral("la vie m'est")).muteAfterVowelAt, QList<int> {1});
+        // Elided before a vowel, or at the end of the line: no fault.
+        QVERIFY(ScanLine(VerseLexicon::shipped(), QStringLiteral("la joie est")).muteAfterVowelAt.isEmpty());
+        QVERIFY(ScanLine(VerseLexicon::shipped(), QStringLiteral("toute ma vie")).muteAfterVowelAt.isEmpty());
+        QVERIFY(ScanLine(VerseLexicon::shipped(), QStringLiteral("que je te donne")).muteAfterVowelAt.isEmpty());
+    }
+
+    void senseOfTheRhymeWord()
+    {
+        const VerseLexicon &lexicon = VerseLexicon::shipped();
+        const QChar verb = CategoryClass(ScanLine(lexicon, QStringLiteral("le soir qui tombe")).categories);
+        const QChar noun = CategoryClass(ScanLine(lexicon, QStringLiteral("sur ta tombe")).categories);
+        QCOMPARE(verb, QLatin1Char('V'));
+        QCOMPARE(noun, QLatin1Char('N'));
+        QCOMPARE(CategoryClass(ScanLine(lexicon, QStringLiteral("il joue")).categories), QLatin1Char('V'));
+        QCOMPARE(CategoryClass(ScanLine(lexicon, QStringLiteral("sa joue")).categories), QLatin1Char('N'));
+        QCOMPARE(CategoryClass(ScanLine(lexicon, QStringLiteral("j'ai \u00E9t\u00E9")).categories), QLatin1Char('V'));
+        QCOMPARE(CategoryClass(ScanLine(lexicon, QStringLiteral("mon \u00E9t\u00E9")).categories), QLatin1Char('N'));
     }
 
     void rhymeOfTheLine()
@@ -118,6 +187,14 @@ private slots:
         QCOMPARE(mute.rhymeWord, QStringLiteral("dis-je"));
         QCOMPARE(mute.genre, RhymeGenre::Feminine);
         QVERIFY(ScanLine(VerseLexicon::shipped(), QStringLiteral("les roses")).plural);
+        // The silent -ent of a verb is a plural ending for the eye.
+        QVERIFY(ScanLine(VerseLexicon::shipped(), QStringLiteral("ils s'envolent")).plural);
+        QVERIFY(!ScanLine(VerseLexicon::shipped(), QStringLiteral("le vent")).plural);
+        // The open è of -ait, -et is told from é whatever the list's notation.
+        QCOMPARE(ScanLine(VerseLexicon::shipped(), QStringLiteral("il aimait")).lastVowel, QStringLiteral("\u00E8"));
+        QCOMPARE(ScanLine(VerseLexicon::shipped(), QStringLiteral("aim\u00E9")).lastVowel, QStringLiteral("\u00E9"));
+        // "voir" rhymes on "war", the w of oi included.
+        QVERIFY(ScanLine(VerseLexicon::shipped(), QStringLiteral("voir")).rhymeKey.startsWith(QStringLiteral("w.")));
     }
 
     void hiatus()

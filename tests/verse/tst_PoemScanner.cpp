@@ -86,10 +86,10 @@ private slots:
         QCOMPARE(scanner.lines()[2].partner, 1);
     }
 
-    void diaeresisChosenByTheMetre()
+    void rareReadingOnlyWhenTheMetreNeedsIt()
     {
-        // "passion" counts three in an alexandrine that needs it.
-        const QList<PoemLine> lines = ScanPoem(QStringLiteral(
+        // "lion" has one reading, li-on.
+        QList<PoemLine> lines = ScanPoem(QStringLiteral(
             "Je suis le t\u00E9n\u00E9breux, le veuf, l'inconsol\u00E9,\n"
             "Le prince d'Aquitaine \u00E0 la tour abolie :\n"
             "Ma seule \u00E9toile est morte, et mon luth constell\u00E9\n"
@@ -97,7 +97,65 @@ private slots:
             "Le lion vient ce soir et rugit dans la nuit ;"));
         QCOMPARE(lines[4].scan.syllables, 12);
         QCOMPARE(lines[4].scan.words[1].chosen, 2);
-        QVERIFY(lines[4].scan.words[1].ambiguous());
+        QVERIFY(!lines[4].scan.words[1].ambiguous());
+        // "hier" is read in one syllable only where the metre asks it:
+        // hier1 je1 vis1 un1 vieux1 chien1 au1 soleil2 de1 la1 cour1 = 12.
+        lines = ScanPoem(QStringLiteral(
+            "Je ne regarderai ni l'or du soir qui tombe,\n"
+            "Ni les voiles au loin descendant vers Harfleur,\n"
+            "Hier je vis un vieux chien au soleil de la cour,"));
+        QCOMPARE(lines[2].scan.syllables, 12);
+        QCOMPARE(lines[2].scan.words[0].chosen, 1);
+        QCOMPARE(lines[2].scan.words[0].counts.front(), 2);
+    }
+
+    void homonymsAndRhymesAsThePoetPairsThem()
+    {
+        // "tombe" the verb and the noun rhyme; "tour" twice as a noun does not.
+        QList<PoemLine> lines = ScanPoem(QStringLiteral("Le soir qui tombe\nSur ta tombe"));
+        QVERIFY(!hasWarning(lines[1], VerseWarningCode::SelfRhyme));
+        lines = ScanPoem(QStringLiteral("sur la tour\nle jour\n\nle retour\nsur la tour"));
+        QVERIFY(hasWarning(lines[4], VerseWarningCode::SelfRhyme));
+        // Poor rhymes get a letter; the missing consonant before é is an
+        // optional warning.
+        lines = ScanPoem(QStringLiteral("sur mes pens\u00E9es,\nles mains crois\u00E9es,"));
+        QCOMPARE(scheme(lines), QStringLiteral("AA"));
+        QCOMPARE(lines[1].quality, std::optional<RhymeQuality>(RhymeQuality::Poor));
+        QVERIFY(!hasWarning(lines[1], VerseWarningCode::WeakRhyme));
+        VerseOptions weak;
+        weak.weakRhyme = true;
+        QVERIFY(hasWarning(ScanPoem(QStringLiteral("sur mes pens\u00E9es,\nles mains crois\u00E9es,"), weak)[1], VerseWarningCode::WeakRhyme));
+        // chanté pairs with été before the poorer aimer.
+        lines = ScanPoem(QStringLiteral("il a chant\u00E9\nil veut aimer\nun bel \u00E9t\u00E9\npour te charmer"));
+        QCOMPARE(scheme(lines), QStringLiteral("ABAB"));
+        // A plural verb against a bare ending.
+        lines = ScanPoem(QStringLiteral("Les oiseaux s'envolent,\nEt ma parole."));
+        QVERIFY(hasWarning(lines[1], VerseWarningCode::SingularPlural));
+    }
+
+    void mixedMetres()
+    {
+        // Stances 12/6: the lines of six are in the pattern, a line of ten is not.
+        const QString stanza = QStringLiteral(
+            "Ta douleur, du P\u00E9rier, sera donc \u00E9ternelle,\n"
+            "Et les tristes discours\n"
+            "Que te met en l'esprit l'amiti\u00E9 paternelle\n"
+            "L'augmenteront toujours ?\n");
+        QList<PoemLine> lines = ScanPoem(stanza);
+        for (const PoemLine &line : lines)
+            QVERIFY(!hasWarning(line, VerseWarningCode::OffMetre));
+        lines = ScanPoem(stanza + QStringLiteral("\nLe vieux chien dort au soleil de la cour,\nEt les tristes discours"));
+        QVERIFY(hasWarning(lines[5], VerseWarningCode::OffMetre));
+    }
+
+    void caesuraFaults()
+    {
+        QList<PoemLine> lines = ScanPoem(QStringLiteral("Je chante pour toi, Muse divine des nuits"));
+        QVERIFY(hasWarning(lines[0], VerseWarningCode::Caesura));
+        QVERIFY(lines[0].warnings.front().text.contains(QStringLiteral("Muse")));
+        // A stressed "le" after a hyphen may carry the césure.
+        lines = ScanPoem(QStringLiteral("Nature, berce-le chaudement : il a froid."));
+        QVERIFY(!hasWarning(lines[0], VerseWarningCode::Caesura));
     }
 
     void overrideWins()
@@ -146,7 +204,7 @@ private slots:
             "Ou comme cestuy-l\u00E0 qui conquit la toison,\n"
             "Et puis est retourn\u00E9, plein d'usage et raison,\n"
             "Vivre entre ses parents le reste de ton village,\n"
-            "Et la maison."));
+            "Et la nuit."));
         QVERIFY(hasWarning(lines[4], VerseWarningCode::OffMetre));
         QCOMPARE(lines[4].metre, 12);
         QVERIFY(!hasWarning(lines[0], VerseWarningCode::OffMetre));
@@ -160,11 +218,13 @@ private slots:
     {
         VerseOptions none;
         none.genreAlternation = none.singularPlural = none.selfRhyme = none.hiatus = none.offMetre = none.caesura = false;
-        const QList<PoemLine> lines = ScanPoem(QStringLiteral("tu es la rose\ntu es les roses\nsous le ciel\nau bord du ciel\nEt le soleil."), none);
+        none.muteAfterVowel = none.weakRhyme = false;
+        const QList<PoemLine> lines = ScanPoem(QStringLiteral("tu es la rose\ntu es les roses\nsous le ciel\nau bord du ciel\nEt le soleil.\nla vie de pens\u00E9es\nles mains crois\u00E9es"), none);
         for (const PoemLine &line : lines)
             QVERIFY(line.warnings.isEmpty());
         for (VerseWarningCode code : {VerseWarningCode::GenreAlternation, VerseWarningCode::SingularPlural, VerseWarningCode::SelfRhyme,
-                                      VerseWarningCode::Hiatus, VerseWarningCode::OffMetre, VerseWarningCode::Caesura})
+                                      VerseWarningCode::Hiatus, VerseWarningCode::OffMetre, VerseWarningCode::Caesura,
+                                      VerseWarningCode::MuteAfterVowel, VerseWarningCode::WeakRhyme})
             QVERIFY(!VerseWarningKey(code).isEmpty());
     }
 

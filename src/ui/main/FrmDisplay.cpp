@@ -1,7 +1,11 @@
 #include "ui/main/FrmDisplay.h"
-#include "ui/windows/LookColours.h"
+#include "ui/main/ResultItem.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include "ui/common/LookColours.h"
 #include "ui/main/MainWindowAccess.h"
-#include "ui/windows/MessageBoxes.h"
+#include "ui/common/MessageBoxes.h"
 
 #include "lexicon/AppGlobals.h"
 #include "lexicon/AppPaths.h"
@@ -17,7 +21,7 @@
 #include "ui/main/MainWindowLook.h"
 #include "ui/windows/FirstStart.h"
 #include "ui/windows/FrmMessage.h"
-#include "ui/windows/WindowChrome.h"
+#include "ui/common/WindowChrome.h"
 
 #include <QCheckBox>
 #include <algorithm>
@@ -227,7 +231,7 @@ void FrmDisplay::buildButtonRow()
         {&CmdMAJ, "&Site", "Mise à jour du logiciel"},
         {&CmdOrtho, "&Orthographe", "Vérifier l'orthographe d'un mot"},
         {&CmdSynonyme, "&Utilitaires", "Synonymes-Homonymes-Anacycliques-Palindromes"},
-        {&CmdOptions, "Op&tions", "Options du programme"},
+        {&CmdOptions, "O&ptions", "Options du programme"},
         {&CmdConseils, "&Conseils", "Conseils pour la recherche"},
         {&CmdAp, "&A propos", "À propos de Versalune"},
         {&CmdQuitte, " &Quitter", "Quitter le programme"},
@@ -309,7 +313,7 @@ void FrmDisplay::buildDetailsPanel()
     row->addLayout(facts, 3);
     m_detailFacts = facts;
 
-    CmdCopier = new SkinnedButton(QStringLiteral("Co&pier"), PicAffichage);
+    CmdCopier = new SkinnedButton(QStringLiteral("Copi&er"), PicAffichage);
     CmdCopier->setToolTip(QStringLiteral("Copier le mot"));
     CmdCopier->setFixedSize(92, 26);
     CmdSyn = new SkinnedButton(QStringLiteral("S&ynonymes"), PicAffichage);
@@ -787,6 +791,15 @@ bool FrmDisplay::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonDblClick && (watched == Image1 || watched == LblVersion)) {
         setMaximised(!m_maximised);
         return true;
+    }
+    // Ctrl+C in a list copies the word of its current line, not the padded line.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+        for (int i = 1; i <= 3; ++i) {
+            if (watched == Lst[i] && Lst[i]->currentItem()) {
+                QGuiApplication::clipboard()->setText(ResultItem::word(Lst[i]->currentItem()->text()));
+                return true;
+            }
+        }
     }
     // A key that moved the current line of a list shows its details, as a
     // click does; the release comes once the list has moved.

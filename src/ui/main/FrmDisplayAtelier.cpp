@@ -3,8 +3,8 @@
 #include "ui/main/FrmDisplay.h"
 #include "ui/main/MainGeometry.h"
 #include "ui/main/WordDetails.h"
-#include "ui/windows/FrmAtelier.h"
-#include "ui/windows/WindowChrome.h"
+#include "ui/atelier/FrmAtelier.h"
+#include "ui/common/WindowChrome.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -20,7 +20,7 @@ const QString kReplaceCaption = QStringLiteral("Remplacer le dernier mot");
 
 void FrmDisplay::buildAtelierLinks()
 {
-    CmdAtelier = new SkinnedButton(QStringLiteral("Atelier"), this);
+    CmdAtelier = new SkinnedButton(QStringLiteral("A&telier"), this);
     CmdAtelier->setObjectName(QStringLiteral("CmdAtelier"));
     CmdAtelier->setToolTip(QStringLiteral("Atelier du poème : écrire un poème et en compter les vers"));
     CmdAtelier->resize(kAtelierWidth, kAtelierHeight);
@@ -44,8 +44,10 @@ void FrmDisplay::placeAtelierButton()
 
 void FrmDisplay::connectAtelier(FrmAtelier *atelier)
 {
-    if (!atelier)
+    // A workbench brought forward again is already linked.
+    if (!atelier || atelier->property("linkedToMainWindow").toBool())
         return;
+    atelier->setProperty("linkedToMainWindow", true);
     connect(atelier, &FrmAtelier::rhymeSearchWanted, this,
             [this, atelier](const QString &word, const QString &genre, int syllables) {
                 m_poemAsker = atelier;

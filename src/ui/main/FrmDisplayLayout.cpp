@@ -3,14 +3,14 @@
 // the extra width, and the button row and the options panel keep their
 // design, centred. The window can also be enlarged to the whole screen.
 #include "ui/main/FrmDisplay.h"
-#include "ui/windows/LookColours.h"
+#include "ui/common/LookColours.h"
 
 #include "ui/main/MainGeometry.h"
 #include "ui/main/MainPictures.h"
 #include "ui/main/ResultColumns.h"
 #include "ui/main/ResultLineDelegate.h"
-#include "ui/windows/TextFit.h"
-#include "ui/windows/WindowChrome.h"
+#include "ui/common/TextFit.h"
+#include "ui/common/WindowChrome.h"
 
 #include <QFrame>
 #include <QGuiApplication>

@@ -2,13 +2,13 @@
 // the colours of the search types, the category and conjugation rules, and
 // the saved options.
 #include "ui/main/FrmDisplay.h"
-#include "ui/windows/LookColours.h"
+#include "ui/common/LookColours.h"
 
 #include "lexicon/AppGlobals.h"
 #include "lexicon/AppPaths.h"
 #include "search/QueryPreparation.h"
 #include "ui/main/MainWindowLook.h"
-#include "ui/windows/WindowChrome.h"
+#include "ui/common/WindowChrome.h"
 
 #include <QApplication>
 #include <QCheckBox>

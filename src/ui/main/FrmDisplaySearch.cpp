@@ -2,13 +2,14 @@
 // timed stages (rich rhymes, approximate rhymes, endings, finishing), each
 // the single shot of its own timer, so that the window repaints between them.
 #include "ui/main/FrmDisplay.h"
+#include "ui/main/ResultItem.h"
 
 #include "lexicon/AppGlobals.h"
 #include "lexicon/LexiconData.h"
 #include "search/SearchDuration.h"
 #include "ui/main/HelpIcon.h"
 #include "ui/main/MainWindowLook.h"
-#include "ui/windows/WindowChrome.h"
+#include "ui/common/WindowChrome.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -211,7 +212,12 @@ void FrmDisplay::runStage(SearchStage stage)
 void FrmDisplay::fillList(ResultKind kind)
 {
     QListWidget *list = Lst[int(kind) + 1];
-    list->addItems(m_run->resultLines(kind));
+    // Items of their own, read as words by a screen reader.
+    const QStringList lines = m_run->resultLines(kind);
+    list->setUpdatesEnabled(false);
+    for (const QString &line : lines)
+        list->addItem(new ResultItem(line));
+    list->setUpdatesEnabled(true);
 }
 
 void FrmDisplay::finishSearch()

@@ -2,7 +2,7 @@
 
 // A "Plus d'info" icon of the main window: lights up under the mouse and
 // reports clicks; all are lit while a search runs.
-#include "ui/windows/WindowChrome.h"
+#include "ui/common/WindowChrome.h"
 
 class HelpIcon : public HoverPicture {
     Q_OBJECT

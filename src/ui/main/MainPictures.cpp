@@ -1,6 +1,6 @@
 #include "ui/main/MainPictures.h"
-#include "ui/windows/LookColours.h"
-#include "ui/windows/SharpPixmap.h"
+#include "ui/common/LookColours.h"
+#include "ui/common/SharpPixmap.h"
 
 #include <QLinearGradient>
 #include <QPainter>

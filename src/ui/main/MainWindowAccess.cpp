@@ -2,7 +2,7 @@
 
 #include "ui/main/FrmDisplay.h"
 #include "ui/main/HelpIcon.h"
-#include "ui/windows/AccessibleNames.h"
+#include "ui/common/AccessibleNames.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

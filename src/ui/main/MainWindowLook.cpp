@@ -1,5 +1,5 @@
 #include "ui/main/MainWindowLook.h"
-#include "ui/windows/LookColours.h"
+#include "ui/common/LookColours.h"
 
 #include <QAbstractItemView>
 #include <QWidget>

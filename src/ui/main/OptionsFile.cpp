@@ -1,5 +1,7 @@
 #include "ui/main/OptionsFile.h"
 
+#include <QUrl>
+
 #include "lexicon/ForeignLink.h"
 #include "lexicon/RegularFile.h"
 #include "lexicon/TextCodec.h"
@@ -85,7 +87,7 @@ int keyedFlag(const QStringList &lines, const QString &key, int defaultValue)
 // Six "0"/"1" characters, else every check on.
 QString keyedWarningFlags(const QStringList &lines, const QString &key, const QString &defaultValue)
 {
-    static const QRegularExpression sixFlags(QStringLiteral("^[01]{6}$"));
+    static const QRegularExpression sixFlags(QStringLiteral("^[01]{6}([01]{2})?$")); // six in older files
     const auto value = keyedValue(lines, key);
     if (value && sixFlags.match(*value).hasMatch())
         return *value;
@@ -111,8 +113,10 @@ QStringList recentPoems(const QStringList &lines)
     const auto value = keyedValue(lines, kRecentPoemsKey);
     if (!value)
         return paths;
-    for (const QString &path : value->split(kPathSeparator, Qt::SkipEmptyParts)) {
-        if (!paths.contains(path))
+    for (const QString &entry : value->split(kPathSeparator, Qt::SkipEmptyParts)) {
+        // A path the file's encoding cannot carry is written as a file URL.
+        const QString path = entry.startsWith(QStringLiteral("file:")) ? QUrl(entry).toLocalFile() : entry;
+        if (!path.isEmpty() && !paths.contains(path))
             paths << path;
     }
     return paths.mid(0, kRecentPoemsKept);
@@ -122,8 +126,14 @@ QString recentPoemsValue(const QStringList &paths)
 {
     QStringList kept;
     for (const QString &path : paths) {
-        if (writablePath(path) && !kept.contains(path))
-            kept << path;
+        if (path.isEmpty())
+            continue;
+        // Outside Windows-1252 (ода.txt), or with a tab or line end: percent-encoded, in ASCII.
+        const QString written = writablePath(path) && !path.startsWith(QStringLiteral("file:"))
+            ? path
+            : QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
+        if (!kept.contains(written))
+            kept << written;
     }
     return kept.mid(0, kRecentPoemsKept).join(kPathSeparator);
 }

@@ -1,9 +1,9 @@
 #include "ui/windows/FrmCharge.h"
-#include "ui/windows/AccessibleNames.h"
+#include "ui/common/AccessibleNames.h"
 
 #include "lexicon/AppGlobals.h"
 #include "ui/windows/FrmZErr.h"
-#include "ui/windows/WindowChrome.h"
+#include "ui/common/WindowChrome.h"
 
 #include <QFrame>
 #include <algorithm>

@@ -1,11 +1,11 @@
 #include "ui/windows/FrmConseils.h"
-#include "ui/windows/AccessibleNames.h"
+#include "ui/common/AccessibleNames.h"
 
-#include "ui/windows/LookColours.h"
+#include "ui/common/LookColours.h"
 #include "lexicon/AppGlobals.h"
 #include "ui/windows/SearchTips.h"
-#include "ui/windows/WindowChrome.h"
-#include "ui/windows/WindowParts.h"
+#include "ui/common/WindowChrome.h"
+#include "ui/common/WindowParts.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -44,7 +44,8 @@ FrmConseils::FrmConseils(QWidget *mainWindow, QWidget *parent)
         TimDeb.stop();
         show();
         activateWindow();
-        Foc->setFocus();
+        // The first tip's text: Tab goes from tip to tip, Enter or Escape closes.
+        TxtB[SearchTips::DisplayOrder.front()]->setFocus();
     });
     TimDeb.start();
 }
@@ -118,7 +119,10 @@ void FrmConseils::build()
 
         TxtB[index] = new QTextEdit(Pic3);
         TxtB[index]->setReadOnly(true);
-        TxtB[index]->setFocusPolicy(Qt::NoFocus);
+        TxtB[index]->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+        TxtB[index]->setFocusPolicy(Qt::TabFocus);
+        TxtB[index]->setTabChangesFocus(true);
+        TxtB[index]->setAccessibleName(tip.title.simplified());
         TxtB[index]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         TxtB[index]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         TxtB[index]->setPlainText(shownText(tip.body));
@@ -132,9 +136,6 @@ void FrmConseils::build()
     const int panelTop = kTitleHeight + kIntroHeight + 1;
     Pic3->setGeometry(1, panelTop, kWidth - 2, top);
     setFixedSize(kWidth, panelTop + top + 1);
-
-    Foc = WindowParts::addFocusHolder(this);
-    connect(Foc, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void FrmConseils::closeEvent(QCloseEvent *event)
@@ -146,7 +147,7 @@ void FrmConseils::closeEvent(QCloseEvent *event)
 void FrmConseils::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        Foc->click();
+        close();
         return;
     }
     if (event->key() == Qt::Key_Escape) {

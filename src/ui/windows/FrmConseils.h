@@ -30,7 +30,6 @@ public:
     std::array<QLineEdit *, 5> TxtA {};
     std::array<QTextEdit *, 5> TxtB {};
     HoverPicture *ImgClose = nullptr;
-    QPushButton *Foc = nullptr;
 
 signals:
     void closed();

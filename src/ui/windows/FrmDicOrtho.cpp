@@ -1,15 +1,15 @@
 #include "ui/windows/FrmDicOrtho.h"
-#include "ui/windows/AccessibleNames.h"
-#include "ui/windows/LookColours.h"
-#include "ui/windows/MessageBoxes.h"
-#include "ui/windows/TextFit.h"
+#include "ui/common/AccessibleNames.h"
+#include "ui/common/LookColours.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/TextFit.h"
 
 #include "lexicon/AppGlobals.h"
 #include "spelling/LetterDictionary.h"
 #include "spelling/SpellCheck.h"
 #include "spelling/SpellingInput.h"
 #include "ui/windows/SpellingLook.h"
-#include "ui/windows/WindowChrome.h"
+#include "ui/common/WindowChrome.h"
 
 #include <QCheckBox>
 #include <QClipboard>

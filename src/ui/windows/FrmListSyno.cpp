@@ -1,14 +1,14 @@
 #include "ui/windows/FrmListSyno.h"
-#include "ui/windows/AccessibleNames.h"
-#include "ui/windows/LookColours.h"
-#include "ui/windows/SharpPixmap.h"
-#include "ui/windows/MessageBoxes.h"
+#include "ui/common/AccessibleNames.h"
+#include "ui/common/LookColours.h"
+#include "ui/common/SharpPixmap.h"
+#include "ui/common/MessageBoxes.h"
 
 #include "lexicon/AppGlobals.h"
 #include "synonyms/ExactSearch.h"
 #include "synonyms/HomonymPage.h"
 #include "synonyms/WordGameLists.h"
-#include "ui/windows/WindowChrome.h"
+#include "ui/common/WindowChrome.h"
 
 #include <QComboBox>
 #include <QFontDatabase>

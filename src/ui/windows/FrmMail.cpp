@@ -1,13 +1,13 @@
 #include "ui/windows/FrmMail.h"
-#include "ui/windows/AccessibleNames.h"
-#include "ui/windows/LookColours.h"
-#include "ui/windows/MessageBoxes.h"
+#include "ui/common/AccessibleNames.h"
+#include "ui/common/LookColours.h"
+#include "ui/common/MessageBoxes.h"
 
 #include "lexicon/AppGlobals.h"
 #include "ui/windows/HelpSite.h"
 #include "ui/windows/MailLink.h"
-#include "ui/windows/WindowChrome.h"
-#include "ui/windows/WindowParts.h"
+#include "ui/common/WindowChrome.h"
+#include "ui/common/WindowParts.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QScreen>
 #include <algorithm>
 
@@ -181,10 +182,9 @@ void FrmMail::build()
     LblLogo = WindowParts::addTitleBand(this, QStringLiteral("Envoyer  un  email"), kTitleHeight);
     WindowParts::addIconBand(this, QRect(1, kTitleHeight, kBandWidth, height() - kTitleHeight - 1));
 
-    Foc = new QLineEdit(this);
-    Foc->setObjectName(QStringLiteral("Foc"));
-    Foc->setGeometry(-200, -200, 20, 20);
-    Foc->setFocusPolicy(Qt::NoFocus);
+    // Escape leaves the form as "Annuler" does.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     setTabOrder(TxtNom, TxtPre);
     setTabOrder(TxtPre, TxtObj);
@@ -214,7 +214,6 @@ void FrmMail::build()
     connect(CmdMail, &QPushButton::clicked, this, &FrmMail::send);
     connect(CmdAnnule, &QPushButton::clicked, this, &QWidget::close);
     connect(CmdFAQ, &QPushButton::clicked, this, [this] {
-        Foc->setFocus();
         m_faqResult = HelpSite::open(AppGlobals::instance().appDir, HelpSite::Section::Faq);
     });
 }
@@ -238,7 +237,6 @@ MailForm::Fields FrmMail::fields() const
 
 void FrmMail::send()
 {
-    Foc->setFocus();
     for (QLabel *image : ImgF)
         image->hide();
 

@@ -48,7 +48,6 @@ public:
     std::array<QLabel *, MailForm::FieldCount> ImgF {};
     SkinnedButton *CmdMail = nullptr;
     SkinnedButton *CmdAnnule = nullptr;
-    QLineEdit *Foc = nullptr;
 
     bool closing() const { return TimEnd.isActive(); }
 

@@ -1,10 +1,10 @@
 #include "ui/windows/FrmMessage.h"
-#include "ui/windows/AccessibleNames.h"
-#include "ui/windows/LookColours.h"
-#include "ui/windows/SharpPixmap.h"
+#include "ui/common/AccessibleNames.h"
+#include "ui/common/LookColours.h"
+#include "ui/common/SharpPixmap.h"
 
 #include "lexicon/AppGlobals.h"
-#include "ui/windows/WindowChrome.h"
+#include "ui/common/WindowChrome.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>

@@ -1,16 +1,18 @@
 #include "ui/windows/FrmOption.h"
-#include "ui/windows/AccessibleNames.h"
-#include "ui/windows/MessageBoxes.h"
+#include "ui/common/AccessibleNames.h"
+#include "ui/common/MessageBoxes.h"
 
-#include "ui/windows/LookColours.h"
+#include "ui/common/LookColours.h"
 #include "ui/windows/OptionHelp.h"
-#include "ui/windows/WindowChrome.h"
-#include "ui/windows/WindowParts.h"
+#include "ui/common/WindowChrome.h"
+#include "ui/common/WindowParts.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -31,7 +33,7 @@ FrmOption::FrmOption(AppPreferences &preferences, QWidget *mainWindow, QWidget *
     WindowParts::setUpSecondaryWindow(this, QStringLiteral("FrmOption"), QStringLiteral("Options du programme"));
     build();
     NameControlsFromTheirTexts(this);
-    Look::fitToDesktop(this, kTitleHeight);
+    Look::fitToDesktop(this, 0);
     WindowParts::placeUpperCentre(this);
     if (m_mainWindow)
         m_mainWindow->setEnabled(false);
@@ -77,29 +79,28 @@ void FrmOption::build()
     const std::array<QCheckBox *, 8> boxes {ChkOpt,   ChkDoub,  ChkMess,        ChkOrtho,
                                             ChkPM,    ChkAlpha, ChkSansAttente, ChkBureau};
 
-    // The design size, unless the captions need more room in this font.
-    int widest = 0;
-    for (int i = 0; i < int(boxes.size()); ++i)
-        widest = std::max(widest, (i == 4 ? kIndent : 0) + boxes[i]->sizeHint().width());
-    const int width = std::max(twips(kDesignWidth), kBoxLeft + widest + kIconColumnGap + 16 + 14);
-    // Three rows more than the design for the order, waiting and look choices.
-    setFixedSize(width, twips(kDesignHeight) + 3 * kRowStep);
-
-    WindowParts::addTitleBand(this, QStringLiteral("Options du programme"), kTitleHeight);
-    WindowParts::addIconBand(this, QRect(1, kTitleHeight, kBandWidth, height() - kTitleHeight - 1));
-
-    const int iconLeft = width - 16 - 14;
+    // Each box on its row, its help icon at the right; the box that depends
+    // on the spelling check stands indented under it.
+    auto *rows = new QGridLayout;
+    rows->setHorizontalSpacing(kIconColumnGap);
+    rows->setVerticalSpacing(kRowStep - 20);
     for (int i = 0; i < int(boxes.size()); ++i) {
-        const int top = kFirstRow + i * kRowStep;
-        const int left = kBoxLeft + (i == 4 ? kIndent : 0);
-        boxes[i]->setGeometry(left, top, iconLeft - kIconColumnGap - left, 20);
-        boxes[i]->setFocusPolicy(Qt::TabFocus);
+        boxes[i]->setFocusPolicy(Qt::StrongFocus);
         ImgAide[i] = new InfoIcon(this);
-        ImgAide[i]->move(iconLeft, top + 2);
         ImgAide[i]->setAccessibleName(QStringLiteral("Aide : ")
                                       + QString(boxes[i]->text()).remove(QLatin1Char('&')).simplified());
         connect(ImgAide[i], &InfoIcon::clicked, this, [this, i] { showHelp(i); });
+        if (i == 4) {
+            auto *indented = new QHBoxLayout;
+            indented->addSpacing(kIndent);
+            indented->addWidget(boxes[i]);
+            rows->addLayout(indented, i, 0);
+        } else {
+            rows->addWidget(boxes[i], i, 0);
+        }
+        rows->addWidget(ImgAide[i], i, 1, Qt::AlignRight | Qt::AlignVCenter);
     }
+    rows->setColumnStretch(0, 1);
 
     connect(ChkOpt, &QCheckBox::clicked, this, [this] { flagClicked(ChkOpt, &AppPreferences::saveSearchOptions); });
     connect(ChkDoub, &QCheckBox::clicked, this, [this] { flagClicked(ChkDoub, &AppPreferences::showDuplicates); });
@@ -113,29 +114,49 @@ void FrmOption::build()
     connect(ChkBureau, &QCheckBox::clicked, this, [this] { flagClicked(ChkBureau, &AppPreferences::desktopLook); });
     connect(ChkOrtho, &QCheckBox::clicked, this, &FrmOption::spellCheckClicked);
 
+    // The window's default button: Enter anywhere closes the window.
     CmdFermer = new SkinnedButton(QStringLiteral("  &Fermer "), this);
-    CmdFermer->setGeometry(width - 14 - 100, height() - 12 - 26, 100, 26);
+    CmdFermer->setMinimumSize(100, 26);
+    CmdFermer->setDefault(true);
     connect(CmdFermer, &QPushButton::clicked, this, &QWidget::close);
+    auto *closeRow = new QHBoxLayout;
+    closeRow->addStretch(1);
+    closeRow->addWidget(CmdFermer);
 
-    // The theme cannot be chosen: its frame lies beyond the window's right
-    // edge, out of sight and out of the tab order.
+    auto *content = new QVBoxLayout;
+    content->setContentsMargins(16, kFirstRow - kTitleHeight, 14, 12);
+    content->addLayout(rows);
+    content->addStretch(1);
+    content->addSpacing(8);
+    content->addLayout(closeRow);
+
+    auto *body = new QHBoxLayout;
+    body->setContentsMargins(1, 0, 1, 1);
+    body->setSpacing(0);
+    body->addWidget(WindowParts::iconBand(this, kBandWidth));
+    body->addLayout(content, 1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(WindowParts::titleStrip(this, QStringLiteral("Options du programme"), kTitleHeight));
+    layout->addLayout(body, 1);
+    // As large as its captions need, never below the design's width.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setMinimumWidth(twips(kDesignWidth));
+
+    // The theme cannot be chosen: its frame stays hidden, out of sight, out
+    // of the tab order and out of a screen reader's reach.
     FraTheme = new QGroupBox(QStringLiteral("Habillage, thème"), this);
-    FraTheme->setGeometry(width + 40, kFirstRow, 160, 150);
     auto *themeLayout = new QVBoxLayout(FraTheme);
     const std::array<QString, 5> themes {QStringLiteral("Automne"), QStringLiteral("Printemps"),
                                          QStringLiteral("Eté"), QStringLiteral("Hivers"), QStringLiteral("xxx")};
     for (int i = 0; i < int(themes.size()); ++i) {
         OptTheme[i] = new QRadioButton(themes[i], FraTheme);
         themeLayout->addWidget(OptTheme[i]);
-        connect(OptTheme[i], &QRadioButton::clicked, this, [this, i] {
-            Foc->setFocus();
-            m_preferences.theme = i;
-        });
+        connect(OptTheme[i], &QRadioButton::clicked, this, [this, i] { m_preferences.theme = i; });
     }
     FraTheme->hide();
-
-    Foc = WindowParts::addFocusHolder(this);
-    connect(Foc, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void FrmOption::deferredShow()
@@ -158,19 +179,17 @@ void FrmOption::deferredShow()
     ChkAlpha->setChecked(m_preferences.alphabeticalOrder == 1);
     ChkSansAttente->setChecked(m_preferences.resultsAtOnce == 1);
     ChkBureau->setChecked(m_preferences.desktopLook == 1);
-    Foc->setFocus();
     activateWindow();
+    ChkOpt->setFocus();
 }
 
 void FrmOption::flagClicked(QCheckBox *box, int AppPreferences::*preference)
 {
-    Foc->setFocus();
     m_preferences.*preference = box->isChecked() ? 1 : 0;
 }
 
 void FrmOption::spellCheckClicked()
 {
-    Foc->setFocus();
     const bool on = ChkOrtho->isChecked();
     m_preferences.spellCheckOn = on ? 1 : 0;
     // ChkPM keeps its value while disabled, and so does its preference.
@@ -200,7 +219,16 @@ void FrmOption::keyPressEvent(QKeyEvent *event)
 {
     // Enter anywhere in the window acts on the default button.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        Foc->click();
+        CmdFermer->click();
+        return;
+    }
+    // F1 on a box opens its help, as its icon does.
+    if (event->key() == Qt::Key_F1) {
+        const std::array<QCheckBox *, 8> boxes {ChkOpt, ChkDoub, ChkMess, ChkOrtho, ChkPM, ChkAlpha, ChkSansAttente, ChkBureau};
+        for (int i = 0; i < int(boxes.size()); ++i) {
+            if (boxes[i]->hasFocus())
+                showHelp(i);
+        }
         return;
     }
     if (event->key() == Qt::Key_Escape) {

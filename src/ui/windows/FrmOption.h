@@ -44,7 +44,6 @@ public:
     std::array<InfoIcon *, 8> ImgAide {};
     std::array<QRadioButton *, 5> OptTheme {};
     SkinnedButton *CmdFermer = nullptr;
-    QPushButton *Foc = nullptr;
 
 signals:
     // The user turned the automatic spelling check on or off here.

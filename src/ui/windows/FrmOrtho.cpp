@@ -1,14 +1,14 @@
 #include "ui/windows/FrmOrtho.h"
-#include "ui/windows/AccessibleNames.h"
-#include "ui/windows/LookColours.h"
-#include "ui/windows/MessageBoxes.h"
+#include "ui/common/AccessibleNames.h"
+#include "ui/common/LookColours.h"
+#include "ui/common/MessageBoxes.h"
 
 #include "lexicon/AppGlobals.h"
 #include "spelling/LetterDictionary.h"
 #include "spelling/NearSpellings.h"
 #include "spelling/SpellCheck.h"
 #include "ui/windows/SpellingLook.h"
-#include "ui/windows/WindowChrome.h"
+#include "ui/common/WindowChrome.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -1,14 +1,15 @@
 #include "ui/windows/FrmPropos.h"
-#include "ui/windows/AccessibleNames.h"
+#include "ui/common/AccessibleNames.h"
 
-#include "ui/windows/LookColours.h"
+#include "ui/common/LookColours.h"
 #include "lexicon/AppGlobals.h"
 #include "ui/windows/FrmMail.h"
 #include "ui/windows/HelpSite.h"
-#include "ui/windows/WindowChrome.h"
-#include "ui/windows/WindowParts.h"
+#include "ui/common/WindowChrome.h"
+#include "ui/common/WindowParts.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -41,7 +42,7 @@ FrmPropos::FrmPropos(QWidget *mainWindow, QWidget *parent)
         TimDeb.stop();
         show();
         activateWindow();
-        Foc->setFocus();
+        CmdFerme->setFocus();
     });
     TimDeb.start();
 }
@@ -109,9 +110,6 @@ void FrmPropos::build()
     Picture1->setGeometry(1, kHeight - kPanelHeight - 1, kWidth - 2, kPanelHeight);
     Picture1->setStyleSheet(QStringLiteral("#Picture1 { background: rgb(224, 224, 224); border-top: 1px solid rgb(190, 190, 200); }"));
 
-    Foc = WindowParts::addFocusHolder(this);
-    connect(Foc, &QPushButton::clicked, this, &QWidget::close);
-
     const int buttonTop = (kPanelHeight - 28) / 2;
     CmdMail = new SkinnedButton(QStringLiteral("&Mail"), Picture1);
     CmdMail->setToolTip(QStringLiteral("Envoyer un email"));
@@ -126,8 +124,8 @@ void FrmPropos::build()
     connect(CmdMail, &QPushButton::clicked, this, &FrmPropos::mailClicked);
     connect(CmdSite, &QPushButton::clicked, this, &FrmPropos::siteClicked);
     connect(CmdFerme, &QPushButton::clicked, this, &QWidget::close);
-    // The focus holder comes first in the tab order.
-    setTabOrder(Foc, CmdMail);
+    // Enter closes the window, whatever button has the focus' look.
+    CmdFerme->setDefault(true);
     setTabOrder(CmdMail, CmdSite);
     NameControlsFromTheirTexts(this);
     setTabOrder(CmdSite, CmdFerme);
@@ -135,7 +133,6 @@ void FrmPropos::build()
 
 void FrmPropos::mailClicked()
 {
-    Foc->setFocus();
     // The contact window marks that it takes over, then this window goes.
     FrmMail::open(m_mainWindow);
     close();
@@ -143,8 +140,20 @@ void FrmPropos::mailClicked()
 
 void FrmPropos::siteClicked()
 {
-    Foc->setFocus();
     m_siteResult = HelpSite::open(AppGlobals::instance().appDir);
+}
+
+void FrmPropos::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !CmdMail->hasFocus() && !CmdSite->hasFocus()) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void FrmPropos::closeEvent(QCloseEvent *event)

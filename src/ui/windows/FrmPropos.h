@@ -29,7 +29,6 @@ public:
     SkinnedButton *CmdMail = nullptr;
     SkinnedButton *CmdSite = nullptr;
     SkinnedButton *CmdFerme = nullptr;
-    QPushButton *Foc = nullptr;
 
     bool siteResult() const { return m_siteResult; }
 
@@ -38,6 +37,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void build();

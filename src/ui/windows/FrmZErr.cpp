@@ -1,9 +1,9 @@
 #include "ui/windows/FrmZErr.h"
-#include "ui/windows/AccessibleNames.h"
+#include "ui/common/AccessibleNames.h"
 
-#include "ui/windows/LookColours.h"
+#include "ui/common/LookColours.h"
 #include "lexicon/AppGlobals.h"
-#include "ui/windows/WindowChrome.h"
+#include "ui/common/WindowChrome.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -17,6 +17,8 @@ QUrl pageUrl(const QString &appDir, Section section)
     QUrl url = QUrl::fromLocalFile(QFileInfo(pagePath(appDir)).absoluteFilePath());
     if (section == Section::Faq)
         url.setFragment(QStringLiteral("faq"));
+    else if (section == Section::Atelier)
+        url.setFragment(QStringLiteral("atelier"));
     return url;
 }
 

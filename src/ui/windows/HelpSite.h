@@ -9,7 +9,7 @@
 #include <QUrl>
 
 namespace HelpSite {
-enum class Section { Home, Faq };
+enum class Section { Home, Faq, Atelier };
 
 QString pagePath(const QString &appDir);
 QUrl pageUrl(const QString &appDir, Section section);

@@ -1,10 +1,10 @@
 #include "ui/windows/OpenWithDialog.h"
-#include "ui/windows/AccessibleNames.h"
-#include "ui/windows/LookColours.h"
+#include "ui/common/AccessibleNames.h"
+#include "ui/common/LookColours.h"
 
 #include "lexicon/AppGlobals.h"
-#include "ui/windows/WindowChrome.h"
-#include "ui/windows/WindowParts.h"
+#include "ui/common/WindowChrome.h"
+#include "ui/common/WindowParts.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

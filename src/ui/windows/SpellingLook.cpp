@@ -1,5 +1,5 @@
 #include "ui/windows/SpellingLook.h"
-#include "ui/windows/SharpPixmap.h"
+#include "ui/common/SharpPixmap.h"
 
 #include <QFontDatabase>
 #include <QPainter>

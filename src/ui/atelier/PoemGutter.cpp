@@ -1,34 +1,20 @@
-#include "ui/windows/PoemGutter.h"
+#include "ui/atelier/PoemGutter.h"
 
-#include "ui/windows/PoemScansion.h"
+#include "ui/atelier/PoemEditor.h"
+#include "ui/atelier/PoemScansion.h"
+#include "ui/common/LookColours.h"
 
 #include <QHelpEvent>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QToolTip>
 
-namespace {
-// The editor's protected geometry, reached by a subclass that adds nothing.
-class EditorGeometry : public QPlainTextEdit {
-public:
-    using QPlainTextEdit::blockBoundingGeometry;
-    using QPlainTextEdit::contentOffset;
-    using QPlainTextEdit::firstVisibleBlock;
-    using QPlainTextEdit::setViewportMargins;
-};
 
-EditorGeometry *geometryOf(QPlainTextEdit *editor)
-{
-    return static_cast<EditorGeometry *>(editor);
-}
-} // namespace
-
-PoemGutter::PoemGutter(QPlainTextEdit *editor, const PoemScansion &scansion)
+PoemGutter::PoemGutter(PoemEditor *editor, const PoemScansion &scansion)
     : QWidget(editor), m_editor(editor), m_scansion(scansion)
 {
     setObjectName(QStringLiteral("PoemGutter"));
-    geometryOf(editor)->setViewportMargins(Width, 0, 0, 0);
+    editor->setLeftMargin(Width);
     editor->installEventFilter(this);
     connect(editor, &QPlainTextEdit::updateRequest, this, [this](const QRect &rect, int dy) {
         if (dy != 0)
@@ -43,6 +29,8 @@ QString PoemGutter::lineText(const PoemScansion &scansion, int line)
     const LineFigures &figures = scansion.figures(line);
     if (figures.blank)
         return {};
+    if (figures.tooLong)
+        return QStringLiteral(" \u2014  trop longue");
     return QStringLiteral("%1  %2  %3  %4")
         .arg(figures.syllables, 2)
         .arg(figures.rhyme, figures.genre, QString(int(figures.warnings.size()), u'!'));
@@ -51,23 +39,29 @@ QString PoemGutter::lineText(const PoemScansion &scansion, int line)
 void PoemGutter::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(), QColor(238, 242, 251));
-    painter.setPen(QColor(88, 128, 190));
+    // The design's light blue band, or the palette's with the desktop look
+    // (a dark desktop gives a dark band).
+    const QColor band = Look::designColour(QPalette::AlternateBase, QColor(238, 242, 251));
+    const QColor ink = Look::designColour(QPalette::Text, QColor(40, 40, 60));
+    painter.fillRect(event->rect(), band);
+    painter.setPen(Look::designColour(QPalette::Mid, QColor(88, 128, 190)));
     painter.drawLine(width() - 1, event->rect().top(), width() - 1, event->rect().bottom());
-    EditorGeometry *editor = geometryOf(m_editor);
-    QTextBlock block = editor->firstVisibleBlock();
+    const PoemEditor *editor = m_editor;
+    QTextBlock block = editor->firstShownBlock();
     const int top = editor->viewport()->y();
     while (block.isValid()) {
-        const QRectF bounds = editor->blockBoundingGeometry(block).translated(editor->contentOffset());
+        const QRectF bounds = editor->lineArea(block);
         const int y = top + int(bounds.top());
         if (y > event->rect().bottom())
             break;
         const LineFigures &figures = m_scansion.figures(block.blockNumber());
         if (!figures.blank) {
-            painter.setPen(figures.warnings.isEmpty() ? QColor(40, 40, 60) : QColor(190, 30, 30));
+            painter.setPen(figures.warnings.isEmpty() ? ink : QColor(210, 40, 40));
             // Count, letter, genre and marks each in a column of its own.
             const int h = int(bounds.height());
-            painter.drawText(QRect(0, y, 30, h), Qt::AlignRight | Qt::AlignTop, QString::number(figures.syllables));
+            // A line too long to be counted: a dash for its count, its mark.
+            const QString count = figures.tooLong ? QStringLiteral("\u2014") : QString::number(figures.syllables);
+            painter.drawText(QRect(0, y, 30, h), Qt::AlignRight | Qt::AlignTop, count);
             painter.drawText(QRect(36, y, 22, h), Qt::AlignHCenter | Qt::AlignTop, figures.rhyme);
             painter.drawText(QRect(60, y, 16, h), Qt::AlignHCenter | Qt::AlignTop, figures.genre);
             painter.drawText(QRect(80, y, width() - 84, h), Qt::AlignLeft | Qt::AlignTop,
@@ -89,10 +83,10 @@ bool PoemGutter::eventFilter(QObject *watched, QEvent *event)
 
 int PoemGutter::lineAt(int y) const
 {
-    EditorGeometry *editor = geometryOf(m_editor);
+    const PoemEditor *editor = m_editor;
     const int top = editor->viewport()->y();
-    for (QTextBlock block = editor->firstVisibleBlock(); block.isValid(); block = block.next()) {
-        const QRectF bounds = editor->blockBoundingGeometry(block).translated(editor->contentOffset());
+    for (QTextBlock block = editor->firstShownBlock(); block.isValid(); block = block.next()) {
+        const QRectF bounds = editor->lineArea(block);
         if (y < top + bounds.bottom())
             return y >= top + bounds.top() ? block.blockNumber() : -1;
     }

@@ -1,4 +1,4 @@
-#include "ui/windows/SharpPixmap.h"
+#include "ui/common/SharpPixmap.h"
 
 #include <QGuiApplication>
 

@@ -1,30 +1,39 @@
 #pragma once
 
-// The poem workbench: the poem in a plain editor, each line's figures in a
-// band beside it, the poem kept safe in a copy while it is not saved.
-#include "ui/windows/PoemScansion.h"
+// The poem workbench: a text editor for one poem, each line's figures in a
+// band beside it, the poem kept safe in a copy while it is not saved. A main
+// window of its own, with menus, a toolbar and a status line.
+#include "ui/atelier/PoemPrinter.h"
+#include "ui/atelier/PoemScansion.h"
 #include "verse/PoemFile.h"
 #include "verse/PoemRecovery.h"
 
+#include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
-#include <QWidget>
 
 #include <functional>
 
+class FindReplaceDialog;
 class PoemGutter;
+class SpellingUnderline;
+class VerseTableDialog;
+class QAction;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
-class SkinnedButton;
+class QToolBar;
 
-class FrmAtelier : public QWidget {
+class FrmAtelier : public QMainWindow {
     Q_OBJECT
 public:
     explicit FrmAtelier(const QString &recoveryFolder = PoemRecovery::defaultFolder(), QWidget *parent = nullptr);
     ~FrmAtelier() override;
 
-    // Opens a window that deletes itself when closed.
+    // A workbench for a new poem: the open one brought forward when it is
+    // still empty, otherwise a new window (deleted when closed) placed apart
+    // from the others.
     static FrmAtelier *open();
     // The copies of an earlier session's unsaved poems, each offered back
     // with its poem's name and time; a window for every one the poet takes.
@@ -38,15 +47,25 @@ public:
     static FrmAtelier *openPoem(const QString &path, QStringList *errors);
     // Every open window writes its safety copy now (the program is ending).
     static void keepAllUnsaved();
+    // The workbenches now shown, oldest first.
+    static QList<FrmAtelier *> openWindows();
+    // True while the window holds nothing: no file, no text, no change.
+    bool isEmptyPoem() const;
 
+    // File handling, each step in a function of its own.
     // False, with the message shown, for a file that is not a readable text.
     // A file open in another window brings that window forward instead.
     bool openFile(const QString &path);
     // Reads the poem's file again, dropping the changes made here.
     bool reload();
     bool save();
+    // Writes the poem to this path exactly as given.
     bool saveAs(const QString &path);
+    // Asks where to save (the documents folder for a new poem) and saves
+    // there, ".txt" added to a name without extension.
+    bool saveAsChosen();
     void newPoem();
+    void askToOpen();
     void takeRecovered(const PoemRecovery::Copy &copy);
     // Asks the main window for rhymes to the current line's last word
     // ("Chercher une rime", Ctrl+R).
@@ -65,7 +84,24 @@ public:
     static constexpr int RecentPoemsKept = 5;
     static QStringList recentPoems();
 
+    // Search and replace in the poem (Ctrl+F, Ctrl+H), its window made once.
+    void showFind(bool replacing);
+    FindReplaceDialog *findDialog();
+    // The poem on paper or in a PDF file, with the figures in the margin
+    // when "Chiffres dans la marge" is ticked.
+    PrintedPoem printedPoem() const;
+    void printPoem();
+    bool exportPdf();
+    bool exportPdfTo(const QString &path);
+    // The spelling suggestions for the unknown word at this position, first
+    // in the menu.
+    void addSpellingActions(QMenu *menu, int position);
+    // Every line's figures in a table, the current line selected.
+    void showVerseTable();
+
     QString filePath() const { return m_path; }
+    // The name shown in the title: the file's name, or "sans titre".
+    QString poemName() const;
     bool isModified() const;
     const PoemScansion &scansion() const { return m_scansion; }
     // The copy is written this long after the last change.
@@ -75,7 +111,9 @@ public:
     // Questions and messages go through these, so that tests can answer them.
     std::function<QMessageBox::StandardButton(const QString &, QMessageBox::StandardButtons)> ask;
     std::function<void(const QString &)> tell;
-    std::function<QString(bool saving)> chooseFile;
+    // The file chosen to open, or to save into starting from the suggested path.
+    std::function<QString(bool saving, const QString &suggested)> chooseFile;
+    std::function<QString(const QString &suggested)> choosePdfFile;
     // The file changed on disk since it was read: what the poet wants done.
     enum class DiskChoice { SaveAnyway, Reload, Cancel };
     std::function<DiskChoice(const QString &)> askChangedOnDisk;
@@ -84,19 +122,39 @@ public:
 
     QPlainTextEdit *TxtPoeme = nullptr;
     PoemGutter *Gutter = nullptr;
-    QLabel *LblTitre = nullptr;
+    SpellingUnderline *Underline = nullptr;
     QLabel *LblEtat = nullptr;
     QLabel *LblSecours = nullptr;
-    SkinnedButton *CmdNouveau = nullptr;
-    SkinnedButton *CmdOuvrir = nullptr;
-    SkinnedButton *CmdEnregistrer = nullptr;
-    SkinnedButton *CmdEnregistrerSous = nullptr;
-    SkinnedButton *CmdFerme = nullptr;
-    SkinnedButton *CmdRime = nullptr;
-    SkinnedButton *CmdAlertes = nullptr;
-    SkinnedButton *CmdRecents = nullptr;
+    QToolBar *BarOutils = nullptr;
+    QMenu *MnuFichier = nullptr;
+    QMenu *MnuEdition = nullptr;
+    QMenu *MnuPoeme = nullptr;
+    QMenu *MnuAide = nullptr;
     QMenu *MnuRecents = nullptr;
     QMenu *MnuAlertes = nullptr;
+    QAction *ActNouveau = nullptr;
+    QAction *ActOuvrir = nullptr;
+    QAction *ActEnregistrer = nullptr;
+    QAction *ActEnregistrerSous = nullptr;
+    QAction *ActImprimer = nullptr;
+    QAction *ActExporterPdf = nullptr;
+    QAction *ActFermer = nullptr;
+    QAction *ActAnnuler = nullptr;
+    QAction *ActRetablir = nullptr;
+    QAction *ActCouper = nullptr;
+    QAction *ActCopier = nullptr;
+    QAction *ActColler = nullptr;
+    QAction *ActToutSelectionner = nullptr;
+    QAction *ActRechercher = nullptr;
+    QAction *ActRemplacer = nullptr;
+    QAction *ActSuivant = nullptr;
+    QAction *ActPrecedent = nullptr;
+    QAction *ActRime = nullptr;
+    QAction *ActSouligner = nullptr;
+    QAction *ActTableVers = nullptr;
+    QAction *ActChiffresImpression = nullptr;
+    QAction *ActAide = nullptr;
+    QAction *ActAPropos = nullptr;
 
 signals:
     // The genre is "m", "f" or empty; syllables 0 when any count will do.
@@ -104,23 +162,30 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void build();
+    void buildActions();
+    void buildMenus();
+    void buildToolBar();
+    void buildTools();
+    void announceCurrentLine();
     void onContentsChange(int position, int removed, int added);
     void showCurrentLineState();
     void showTitle();
     bool settleUnsavedChanges();
     void loadText(const QString &text);
-    void askToOpen();
     void buildWarningsMenu();
     void showEditorMenu(const QPoint &point);
     void chooseWordCount(int line, int word, int count);
     void showNewFigures();
-    void buildRecentMenu();
     void fillRecentMenu();
     void rememberRecent(const QString &path);
     void forgetRecent(const QString &path);
+    QString suggestedSavePath() const;
     bool takeFile(const QString &path, const PoemFile::ReadResult &poem);
     void bringForward();
 
@@ -131,6 +196,9 @@ private:
     QString m_windowName;
     PoemDiskState m_diskState;
     bool m_recoveryFailureTold = false;
+    QPointer<FindReplaceDialog> m_findDialog;
+    QPointer<VerseTableDialog> m_verseTable;
+    int m_announcedLine = -1;
     int m_blockCount = 1;
     int m_searchLine = -1;
 };

@@ -1,7 +1,7 @@
-#include "ui/windows/WindowChrome.h"
-#include "ui/windows/AccessibleNames.h"
-#include "ui/windows/LookColours.h"
-#include "ui/windows/SharpPixmap.h"
+#include "ui/common/WindowChrome.h"
+#include "ui/common/AccessibleNames.h"
+#include "ui/common/LookColours.h"
+#include "ui/common/SharpPixmap.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,6 @@
-#include "ui/windows/PoemScansion.h"
+#include "ui/atelier/PoemScansion.h"
+
+#include "verse/LineScansion.h"
 
 namespace {
 QString genreLetter(RhymeGenre genre)
@@ -9,6 +11,12 @@ QString genreLetter(RhymeGenre genre)
 LineFigures figuresOf(const PoemLine &line)
 {
     LineFigures figures;
+    if (line.scan.tooLong) {
+        figures.blank = false;
+        figures.tooLong = true;
+        figures.warnings << TooLongLineText();
+        return figures;
+    }
     if (line.scan.blank())
         return figures;
     figures.blank = false;

@@ -1,8 +1,10 @@
-#include "ui/windows/MessageBoxes.h"
+#include "ui/common/MessageBoxes.h"
 
 #include "lexicon/AppGlobals.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QPointer>
 
 namespace MessageBoxes {
 
@@ -25,7 +27,12 @@ QMessageBox::StandardButton show(QWidget *parent, QMessageBox::Icon icon, const 
         yes->setText(QStringLiteral("&Oui"));
     if (QAbstractButton *no = box.button(QMessageBox::No))
         no->setText(QStringLiteral("&Non"));
-    return QMessageBox::StandardButton(box.exec());
+    // The focus goes back where it was: a list keeps its place under the keyboard.
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    const auto answer = QMessageBox::StandardButton(box.exec());
+    if (focused && focused->isVisible() && focused->isEnabled())
+        focused->setFocus(Qt::OtherFocusReason);
+    return answer;
 }
 
 } // namespace MessageBoxes

@@ -4,13 +4,13 @@
 // line its syllable count, rhyme letter, genre and a mark per warning.
 #include <QWidget>
 
-class QPlainTextEdit;
+class PoemEditor;
 class PoemScansion;
 
 class PoemGutter : public QWidget {
     Q_OBJECT
 public:
-    PoemGutter(QPlainTextEdit *editor, const PoemScansion &scansion);
+    PoemGutter(PoemEditor *editor, const PoemScansion &scansion);
 
     static constexpr int Width = 110;
     // The text drawn for one line ("12  A  f  !").
@@ -24,6 +24,6 @@ protected:
 private:
     int lineAt(int y) const;
 
-    QPlainTextEdit *m_editor;
+    PoemEditor *m_editor;
     const PoemScansion &m_scansion;
 };

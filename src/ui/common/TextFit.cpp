@@ -1,4 +1,4 @@
-#include "ui/windows/TextFit.h"
+#include "ui/common/TextFit.h"
 
 #include <QFontMetrics>
 #include <QLabel>

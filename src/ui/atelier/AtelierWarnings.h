@@ -1,7 +1,7 @@
 #pragma once
 
 // The workbench's classical checks as the poet switches them: their captions,
-// and the six "0"/"1" flags the options file keeps for them.
+// and the "0"/"1" flags the options file keeps for them (six in older files).
 #include "verse/VerseTypes.h"
 
 #include <QString>
@@ -16,7 +16,7 @@ struct Check {
 // In the order of the flags.
 const QList<Check> &checks();
 
-// Flags that are not six "0"/"1" give every check on.
+// Flags that are neither eight nor six "0"/"1" give every check its default.
 VerseOptions fromFlags(const QString &flags);
 QString toFlags(const VerseOptions &options);
 } // namespace AtelierWarnings

@@ -1,10 +1,11 @@
-#include "ui/windows/WindowParts.h"
-#include "ui/windows/LookColours.h"
-#include "ui/windows/SharpPixmap.h"
+#include "ui/common/WindowParts.h"
+#include "ui/common/LookColours.h"
+#include "ui/common/SharpPixmap.h"
 
-#include "ui/windows/WindowChrome.h"
+#include "ui/common/WindowChrome.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -46,6 +47,33 @@ QLabel *addIconBand(QWidget *window, const QRect &geometry)
     auto *band = new QLabel(window);
     band->setObjectName(QStringLiteral("Pic1"));
     band->setGeometry(geometry);
+    band->setStyleSheet(QStringLiteral("background: %1; border-right: 1px solid rgb(200, 200, 210);")
+                            .arg(Look::css(QPalette::Base, Qt::white)));
+    band->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    band->setContentsMargins(0, 14, 0, 0);
+    band->setPixmap(programIcon(40));
+    return band;
+}
+
+QWidget *titleStrip(QWidget *window, const QString &title, int height)
+{
+    auto *strip = new QLabel(title, window);
+    strip->setObjectName(QStringLiteral("LblLogo"));
+    strip->setFixedHeight(height);
+    strip->setIndent(10);
+    strip->setStyleSheet(QStringLiteral("background: rgb(135, 185, 244); border-bottom: 1px solid rgb(88, 128, 190);"
+                                        "color: white; font-weight: bold; font-size: 13px;"));
+    Chrome::makeDragHandle(strip);
+    window->setWindowTitle(title.simplified());
+    Look::hideUnderDesktopLook(strip);
+    return strip;
+}
+
+QLabel *iconBand(QWidget *window, int width)
+{
+    auto *band = new QLabel(window);
+    band->setObjectName(QStringLiteral("Pic1"));
+    band->setFixedWidth(width);
     band->setStyleSheet(QStringLiteral("background: %1; border-right: 1px solid rgb(200, 200, 210);")
                             .arg(Look::css(QPalette::Base, Qt::white)));
     band->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -132,4 +160,27 @@ InfoIcon::InfoIcon(QWidget *parent)
 {
     setFixedSize(16, 16);
     setToolTip(QStringLiteral("Plus d'info"));
+    // Reached by Tab like a button; Space or Enter opens its help.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void InfoIcon::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        emit clicked();
+        return;
+    }
+    HoverPicture::keyPressEvent(event);
+}
+
+void InfoIcon::focusInEvent(QFocusEvent *event)
+{
+    setHighlighted(true);
+    HoverPicture::focusInEvent(event);
+}
+
+void InfoIcon::focusOutEvent(QFocusEvent *event)
+{
+    setHighlighted(false);
+    HoverPicture::focusOutEvent(event);
 }

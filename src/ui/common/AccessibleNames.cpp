@@ -1,5 +1,5 @@
-#include "ui/windows/AccessibleNames.h"
-#include "ui/windows/WindowChrome.h"
+#include "ui/common/AccessibleNames.h"
+#include "ui/common/WindowChrome.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>

@@ -1,6 +1,9 @@
-#include "ui/windows/AtelierWarnings.h"
+#include "ui/atelier/AtelierWarnings.h"
 
 namespace AtelierWarnings {
+namespace {
+constexpr qsizetype OlderFlagCount = 6;
+}
 
 const QList<Check> &checks()
 {
@@ -11,6 +14,8 @@ const QList<Check> &checks()
         {QStringLiteral("Hiatus"), &VerseOptions::hiatus},
         {QStringLiteral("Vers hors mètre"), &VerseOptions::offMetre},
         {QStringLiteral("Césure"), &VerseOptions::caesura},
+        {QStringLiteral("E muet après une voyelle"), &VerseOptions::muteAfterVowel},
+        {QStringLiteral("Rime insuffisante"), &VerseOptions::weakRhyme},
     };
     return list;
 }
@@ -19,13 +24,15 @@ VerseOptions fromFlags(const QString &flags)
 {
     VerseOptions options;
     const QList<Check> &list = checks();
-    if (flags.size() != list.size())
+    // Files written before the last two checks keep six flags: those two
+    // keep their defaults.
+    if (flags.size() != list.size() && flags.size() != OlderFlagCount)
         return options;
     for (QChar c : flags) {
         if (c != u'0' && c != u'1')
             return options;
     }
-    for (qsizetype i = 0; i < list.size(); ++i)
+    for (qsizetype i = 0; i < flags.size(); ++i)
         options.*(list[i].option) = flags[i] == u'1';
     return options;
 }

@@ -1,4 +1,4 @@
-#include "ui/windows/LookColours.h"
+#include "ui/common/LookColours.h"
 
 #include "lexicon/AppGlobals.h"
 

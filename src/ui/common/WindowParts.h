@@ -3,7 +3,7 @@
 // Pieces shared by the secondary windows: their title band, the white band
 // with the program's icon, the "Plus d'info" icon, the missing-field marker,
 // and the off-screen focus holder "Foc".
-#include "ui/windows/WindowChrome.h"
+#include "ui/common/WindowChrome.h"
 
 #include <QColor>
 #include <QLabel>
@@ -26,6 +26,12 @@ QLabel *addTitleBand(QWidget *window, const QString &title, int height);
 // A white band with the program's icon, at the given place.
 QLabel *addIconBand(QWidget *window, const QRect &geometry);
 
+// The same two bands for a window laid out by layouts: the title strip
+// (hidden with the desktop look, whose title bar shows the title) and the
+// icon band, each to be put in the window's layout.
+QWidget *titleStrip(QWidget *window, const QString &title, int height);
+QLabel *iconBand(QWidget *window, int width);
+
 QPixmap programIcon(int size);
 QPixmap helpIcon();
 QPixmap missingMarker();
@@ -44,4 +50,9 @@ class InfoIcon : public HoverPicture {
     Q_OBJECT
 public:
     explicit InfoIcon(QWidget *parent);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 };

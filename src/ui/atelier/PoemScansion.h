@@ -11,6 +11,7 @@
 
 struct LineFigures {
     bool blank = true;
+    bool tooLong = false; // kept in the poem, not counted (see LongestScannedLine)
     int syllables = 0;
     QString rhyme;  // "A", "B"…, or "–" for a line with no partner
     QString genre;  // "m" or "f"

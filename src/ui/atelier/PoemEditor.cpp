@@ -1,0 +1,3 @@
+#include "ui/atelier/PoemEditor.h"
+
+PoemEditor::PoemEditor(QWidget *parent) : QPlainTextEdit(parent) {}
