@@ -176,6 +176,9 @@ int main(int argc, char *argv[])
 
     SearchRun run(words, request.parameters);
     run.runAll();
+    // A word the list lacks: say how it was pronounced, or why nothing rhymes.
+    if (const QString message = run.guessMessage(); !message.isEmpty() && !request.json)
+        printError(message);
     out.write(request.json ? RimesJson(run) : RimesText(run).toUtf8());
     const bool found = run.exactCount() + run.approxCount() + run.endingCount() > 0;
     return finished(out, found ? RimesExit::Results : RimesExit::NothingFound);

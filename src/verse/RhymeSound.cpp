@@ -1,7 +1,9 @@
 #include "verse/RhymeSound.h"
 
 namespace {
-const QStringList VowelPhonemes = {QStringLiteral("a"), QStringLiteral("\u00E9"), QStringLiteral("i"),
+// The notation keeps the closed é, the open è and the schwa e apart.
+const QStringList VowelPhonemes = {QStringLiteral("a"), QStringLiteral("\u00E9"), QStringLiteral("\u00E8"),
+                                   QStringLiteral("e"), QStringLiteral("i"),
                                    QStringLiteral("o"), QStringLiteral("ou"), QStringLiteral("u"),
                                    QStringLiteral("eu"), QStringLiteral("an"), QStringLiteral("on"),
                                    QStringLiteral("in")};
@@ -40,8 +42,12 @@ QStringList SoundPhonemes(const QString &key)
 QStringList RhymePart(const QStringList &phonemes)
 {
     for (int i = int(phonemes.size()) - 1; i >= 0; --i) {
-        if (IsVowelPhoneme(phonemes[i]))
+        if (IsVowelPhoneme(phonemes[i])) {
+            // The w of "oi", "oin" belongs to the rhyme: voir, espoir; never regard.
+            if (i > 0 && phonemes[i - 1] == QLatin1String("w"))
+                --i;
             return phonemes.mid(i);
+        }
     }
     return phonemes;
 }
@@ -53,7 +59,7 @@ QString RhymeKey(const QStringList &phonemes, int n)
         tail = phonemes.mid(qMax(0, int(phonemes.size()) - n));
     QString key;
     for (const QString &p : tail) {
-        if (p == QLatin1String("n") && !key.isEmpty() && QStringLiteral("a\u00E9iouy").contains(key.back())
+        if (p == QLatin1String("n") && !key.isEmpty() && QStringLiteral("a\u00E9\u00E8eiouy").contains(key.back())
             && !(key.endsWith(QLatin1String("an")) || key.endsWith(QLatin1String("on")) || key.endsWith(QLatin1String("in"))))
             key += QStringLiteral("nn");
         else
