@@ -20,8 +20,8 @@ struct SearchOptions {
     QString syllableFilter = QStringLiteral("Toutes");
     QString categoryFilter = QStringLiteral("Toutes");
     bool excludeConjugated = false;
-    // "Toutes", "Masculine", "Féminine" or "Comme le mot".
-    QString genreFilter = QStringLiteral("Toutes");
+    // "Toutes", "Masculine", "Féminine" or "Comme le mot" (the default).
+    QString genreFilter = QStringLiteral("Comme le mot");
     // "Même nombre".
     bool sameNumber = false;
 
