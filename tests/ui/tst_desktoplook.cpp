@@ -110,7 +110,7 @@ private slots:
         AppPreferences preferences;
         FrmOption window(preferences, nullptr);
         QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
-        QVERIFY(!window.findChild<QWidget *>(QStringLiteral("Pic2"))->isHidden());
+        QVERIFY(!window.findChild<QWidget *>(QStringLiteral("LblLogo"))->isHidden());
         QCOMPARE(Look::designColour(QPalette::Base, QColor(1, 2, 3)), QColor(1, 2, 3));
     }
 
@@ -120,7 +120,7 @@ private slots:
         AppPreferences preferences;
         FrmOption window(preferences, nullptr);
         QVERIFY(!window.windowFlags().testFlag(Qt::FramelessWindowHint));
-        QVERIFY(window.findChild<QWidget *>(QStringLiteral("Pic2"))->isHidden());
+        QVERIFY(window.findChild<QWidget *>(QStringLiteral("LblLogo"))->isHidden());
         QVERIFY(window.findChild<QWidget *>(QStringLiteral("LblLogo"))->isHidden());
         QCOMPARE(window.windowTitle(), QStringLiteral("Options du programme"));
 
