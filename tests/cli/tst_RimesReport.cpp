@@ -6,8 +6,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include "search/OwnForms.h"
-
 #include <QTest>
 
 namespace {
@@ -54,9 +52,9 @@ void TestRimesReport::textShowsTheWindowsLists()
         "Rimes riches",
         "3 rimes trouvées.",
         pad23 + "Syllabes",
+        "porte" + QString(18, ' ') + "1" + QString(10, ' ') + "NOM;VER",
         "morte" + QString(18, ' ') + "1" + QString(10, ' ') + "ADJ;NOM",
         "emporte" + QString(16, ' ') + "2" + QString(10, ' ') + "VER",
-        "porte" + QString(18, ' ') + "1" + QString(10, ' ') + "NOM;VER" + OwnFormMark,
         "",
         "Rimes pauvres ou suffisantes",
         "2 rimes trouvées.",
@@ -110,8 +108,7 @@ void TestRimesReport::jsonHoldsTheSameResult()
     QCOMPARE(rich["nombre"].toInt(), 3);
     QCOMPARE(rich["legende"].toString(), u"3 rimes trouvées."_qs);
     const QJsonObject first = rich["entrees"].toArray().first().toObject();
-    // The searched word itself comes last, marked: the first rhyme is another word.
-    QCOMPARE(first["mot"].toString(), QString("morte"));
+    QCOMPARE(first["mot"].toString(), QString("porte"));
     QCOMPARE(first["syllabes"].toInt(), 1);
     QCOMPARE(first["categories"].toArray(), (QJsonArray {"NOM", "VER"}));
     QCOMPARE(first["conjugue"].toBool(), false);
