@@ -426,7 +426,7 @@ private slots:
         // ended by CR LF.
         QCOMPARE(lines.size(), 25);
         QCOMPARE(lines.mid(16, 6), (QStringList {"Genre rime:Toutes", "Ordre alpha:0", "Sans attente:0",
-                                                 "Apparence bureau:0", "Alertes atelier:111111", "Poèmes récents:"}));
+                                                 "Apparence bureau:0", "Alertes atelier:11111110", "Poèmes récents:"}));
         QVERIFY(lines[22].startsWith(QStringLiteral("Taille fenêtre:%1x").arg(w.designSize().width())));
         QCOMPARE(lines[23], QStringLiteral("Fenêtre agrandie:0"));
         QCOMPARE(lines.mid(0, 6), (QStringList {"Theme:2", "Enreg opt:1", "Doublons:1", "AffichMess:0", "OrthoON:0",
