@@ -36,6 +36,9 @@ QString genreValue(const QString &value)
     if (value.compare(QLatin1String("feminine"), Qt::CaseInsensitive) == 0
         || value.compare(GenreFeminineCaption, Qt::CaseInsensitive) == 0)
         return GenreFeminineCaption;
+    if (value.compare(QLatin1String("comme"), Qt::CaseInsensitive) == 0
+        || value.compare(GenreLikeWordCaption, Qt::CaseInsensitive) == 0)
+        return GenreLikeWordCaption;
     return {};
 }
 
@@ -178,10 +181,12 @@ RimesParse ParseRimesArguments(const QStringList &givenArguments, const Standard
             const QString genre = value ? genreValue(*value) : QString();
             if (genre.isEmpty())
                 parse.error = QStringLiteral("Valeur incorrecte pour --genre : %1 "
-                                             "(attendu : masculine ou feminine).")
+                                             "(attendu : masculine, feminine, comme ou toutes).")
                                   .arg(value.value_or(QStringLiteral("rien")));
             else
                 p.genreFilter = genre;
+        } else if (name == QLatin1String("--nombre")) {
+            flag(p.sameNumber);
         } else if (name == QLatin1String("-x") || name == QLatin1String("--sans-conjugues")
                    || name == QStringLiteral("--sans-conjugu\u00E9s")) {
             flag(p.excludeConjugated);
@@ -290,6 +295,7 @@ RimesParse ParseRimesArguments(const QStringList &givenArguments, const Standard
                                             "retir\u00E9s).").arg(typed));
     }
     p.typedText = typed;
+    p.guessAbsentWords = true;
     if (typed.size() < MinimumSearchLength) {
         parse.error = QStringLiteral("Le mot \u00AB %1 \u00BB est trop court : il faut au moins %2 caract\u00E8res "
                                      "admis (lettres, lettres accentu\u00E9es, trait d'union).")
@@ -328,9 +334,12 @@ QString RimesHelpText()
         "  -s, --syllabes N        nombre de syllabes : Toutes (par d\u00E9faut) ou 1 \u00E0 9\n"
         "  -c, --categorie NOM     cat\u00E9gorie du mot : Toutes (par d\u00E9faut), Adjectif,\n"
         "                          Nom ou Verbe\n"
-        "  -g, --genre GENRE       genre de la rime : masculine ou feminine (par d\u00E9faut\n"
-        "                          toutes) ; une rime f\u00E9minine finit par un e muet\n"
-        "                          (-e, -es, -ent muet des verbes)\n"
+        "  -g, --genre GENRE       genre de la rime : masculine, feminine ou comme (celui\n"
+        "                          du mot cherch\u00E9) ; par d\u00E9faut toutes ; une rime\n"
+        "                          f\u00E9minine finit par un e muet (-e, -es, -ent muet\n"
+        "                          des verbes)\n"
+        "  --nombre                m\u00EAme nombre que le mot : pluriels (-s, -x, -z) avec\n"
+        "                          pluriels, -ent des verbes avec -ent\n"
         "  -x, --sans-conjugues    exclure les verbes conjugu\u00E9s\n"
         "  -d, --doublons          garder dans les rimes pauvres les mots d\u00E9j\u00E0 list\u00E9s\n"
         "                          parmi les rimes riches\n"

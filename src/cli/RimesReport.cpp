@@ -114,6 +114,8 @@ QByteArray RimesJson(const SearchRun &run)
              {QStringLiteral("approche"), run.queryApproxSound()},
          }},
         {QStringLiteral("recherches"), searches},
+        {QStringLiteral("absent"), QJsonValue(run.guess() != SearchRun::Guess::NotNeeded)},
+        {QStringLiteral("message"), run.guessMessage()},
     };
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }

@@ -185,6 +185,9 @@ int main(int argc, char *argv[])
             printError(QStringLiteral("th\u00E8me \u00AB %1 \u00BB inconnu des donn\u00E9es de sens : les rimes "
                                       "restent dans leur ordre.").arg(request.theme));
     }
+    // A word the list lacks: say how it was pronounced, or why nothing rhymes.
+    if (const QString message = run.guessMessage(); !message.isEmpty() && !request.json)
+        printError(message);
     out.write(request.json ? RimesJson(run) : RimesText(run, theme ? &*theme : nullptr).toUtf8());
     const bool found = run.exactCount() + run.approxCount() + run.endingCount() > 0;
     return finished(out, found ? RimesExit::Results : RimesExit::NothingFound);

@@ -2,6 +2,7 @@
 
 #include "lexicon/WordList.h"
 #include "search/RhymeGenre.h"
+#include "search/RhymeNumber.h"
 #include "search/SoundLookup.h"
 
 #include <algorithm>
@@ -21,8 +22,19 @@ bool PassesFilters(const WordList &words, int index, const SearchParameters &par
     }
     if (parameters.excludeConjugated && words.isConjugated(index) == 1)
         return false;
-    // Last: the genre needs the deciphered headword.
-    if (const auto genre = GenreForCaption(parameters.genreFilter); genre && RhymeGenreOf(words, index) != *genre)
+    // Last: the genre and the number need the deciphered headword.
+    std::optional<RhymeGenre> genre = GenreForCaption(parameters.genreFilter);
+    if (parameters.genreFilter == GenreLikeWordCaption)
+        genre = parameters.searchedGenre;
+    const bool byNumber = parameters.sameNumber && parameters.searchedNumber;
+    if (!genre && !byNumber)
+        return true;
+    const QString headword = words.headword(index);
+    const QString sound = words.exactSoundText(index);
+    const QString categories = words.categoriesText(index);
+    if (genre && RhymeGenreOf(headword, sound, categories) != *genre)
+        return false;
+    if (byNumber && RhymeNumberOf(headword, sound, categories) != *parameters.searchedNumber)
         return false;
     return true;
 }

@@ -25,6 +25,9 @@ RhymeGenre RhymeGenreOf(const WordList &words, int index);
 inline const QString GenreAll = QStringLiteral("Toutes");
 inline const QString GenreMasculineCaption = QStringLiteral("Masculine");
 inline const QString GenreFeminineCaption = QStringLiteral("F\u00E9minine");
+// The searched word's own genre: a masculine ending rhymes with masculine
+// endings only, a feminine with feminine.
+inline const QString GenreLikeWordCaption = QStringLiteral("Comme le mot");
 
 // "masculine" or "féminine", as the word details show it.
 QString GenreName(RhymeGenre genre);

@@ -1,7 +1,11 @@
 #pragma once
 
 // The plain inputs of one search, as the main window's controls give them.
+#include "search/RhymeGenre.h"
+#include "search/RhymeNumber.h"
+
 #include <QString>
+#include <optional>
 
 struct SearchParameters {
     // Text of the input box, already filtered (FilterInputText).
@@ -21,8 +25,21 @@ struct SearchParameters {
     QString categoryCode;
     // Taken also while its check box is disabled.
     bool excludeConjugated = false;
-    // "Toutes", "Masculine" or "Féminine": the genre of the rhyme kept.
+    // "Toutes", "Masculine", "Féminine" or "Comme le mot": the genre of the
+    // rhyme kept ("Comme le mot": the searched word's own).
     QString genreFilter = QStringLiteral("Toutes");
+    // "Même nombre": only rhymes of the searched word's number (plurals with
+    // plurals, the -ent of verbs with -ent).
+    bool sameNumber = false;
+    // The searched word's genre and number, set by the search run from the
+    // word's own line (or its spelling when the list lacks it): what
+    // "Comme le mot" and "Même nombre" compare with.
+    // A word the list lacks is pronounced by the French voice (FrenchVoice)
+    // when this is on (the window and the command line); off, its sounds are
+    // sought by its written ending as before.
+    bool guessAbsentWords = false;
+    std::optional<RhymeGenre> searchedGenre;
+    std::optional<RhymeNumber> searchedNumber;
 
     bool showDuplicates = false;
     bool showSecondaryMessages = true;

@@ -4,19 +4,72 @@
 #include "search/QueryPreparation.h"
 #include "search/ResultOrder.h"
 #include "search/SoundLookup.h"
+#include "search/RhymeNumber.h"
+#include "search/FrenchVoice.h"
+#include "search/IpaSounds.h"
 
 #include <QVarLengthArray>
 #include <algorithm>
 #include <vector>
 
-SearchRun::SearchRun() = default;
+SearchRun::SearchRun()
+    : m_ownForms(QString())
+{
+}
 
 SearchRun::SearchRun(const WordList &words, const SearchParameters &parameters)
     : m_words(&words),
       m_parameters(parameters),
       m_preparedKey(PrepareSearchKey(parameters.typedText)),
-      m_searchKey(m_preparedKey)
+      m_searchKey(m_preparedKey),
+      m_ownLine(FindOwnLine(words, m_preparedKey, parameters.typedText)),
+      m_ownForms(parameters.typedText)
 {
+    // The word's genre and number, for "Comme le mot" and "Même nombre".
+    const QString sound = m_ownLine >= 0 ? words.exactSoundText(m_ownLine) : QString();
+    const QString categories = m_ownLine >= 0 ? words.categoriesText(m_ownLine) : QString();
+    const QString word = SpellOutLigatures(parameters.typedText);
+    m_parameters.searchedGenre = RhymeGenreOf(word, sound, categories);
+    m_parameters.searchedNumber = RhymeNumberOf(word, sound, categories);
+    if (m_ownLine < 0 && parameters.guessAbsentWords && !m_preparedKey.isEmpty())
+        guessSounds(word);
+}
+
+void SearchRun::guessSounds(const QString &word)
+{
+    FrenchVoice &voice = FrenchVoice::instance();
+    const std::optional<QString> ipa = voice.available() ? voice.ipa(word) : std::nullopt;
+    if (!voice.available()) {
+        m_guess = Guess::NoVoice;
+        return;
+    }
+    const IpaSounds sounds = ipa ? SoundsOfPhonemes(SplitIpa(*ipa)) : IpaSounds {};
+    if (sounds.exact.isEmpty()) {
+        m_guess = Guess::Silent;
+        return;
+    }
+    m_guess = Guess::Guessed;
+    m_guessedIpa = ipa->trimmed();
+    m_guessedExact = sounds.exact;
+    m_guessedApprox = sounds.approx;
+}
+
+QString SearchRun::guessMessage() const
+{
+    switch (m_guess) {
+    case Guess::Guessed:
+        return QStringLiteral("Mot absent du lexique : prononciation devin\u00E9e [%1], rime riche \u00AB %2 \u00BB, "
+                              "rime suffisante \u00AB %3 \u00BB.")
+            .arg(m_guessedIpa, m_guessedExact, m_guessedApprox);
+    case Guess::NoVoice:
+        return QStringLiteral("Mot absent du lexique : aucune rime trouv\u00E9e, faute de la voix fran\u00E7aise "
+                              "d'espeak-ng (paquet libespeak-ng1) pour le prononcer.");
+    case Guess::Silent:
+        return QStringLiteral("Mot absent du lexique : aucune rime trouv\u00E9e, la voix n'a pas su le prononcer.");
+    case Guess::NotNeeded:
+        break;
+    }
+    return {};
 }
 
 SearchStage SearchRun::firstStage() const
@@ -108,6 +161,13 @@ ResultEntry makeEntry(const WordList &words, int index, const QString &headword,
     std::transform(soundBytes.begin(), soundBytes.end(), sound.begin(),
                    [](char byte) { return WordList::StoredChar(static_cast<unsigned char>(byte)); });
     entry.genre = RhymeGenreOf(headword, QStringView(sound.data(), sound.size()), entry.categories);
+    // An older reading kept for verse says so instead of its code.
+    if (entry.categories.endsWith(OldReadingCode)) {
+        const qsizetype at = entry.line.lastIndexOf(OldReadingCode);
+        const qsizetype cut = at > 0 && entry.line[at - 1] == QLatin1Char(';') ? at - 1 : at;
+        entry.line = entry.line.left(cut) + OldReadingMark;
+        entry.oldReading = true;
+    }
     return entry;
 }
 
@@ -132,6 +192,10 @@ void SearchRun::runExact()
         return;
     const WordList &words = *m_words;
     m_queryExactSound = FindExactSound(words, m_searchKey);
+    if (m_ownLine >= 0)
+        m_queryExactSound = words.exactSoundText(m_ownLine);
+    else if (m_guess != Guess::NotNeeded)
+        m_queryExactSound = m_guessedExact;
     if (m_queryExactSound.isEmpty())
         return;
 
@@ -154,6 +218,18 @@ void SearchRun::runExact()
     completeList(list);
 }
 
+void SearchRun::markOwnForms(QList<ResultEntry> &list) const
+{
+    for (ResultEntry &entry : list) {
+        if (m_ownForms.contains(entry.headword)) {
+            entry.ownForm = true;
+            entry.line += OwnFormMark;
+        }
+    }
+    // The word's own forms last, each list keeping its order otherwise.
+    std::stable_partition(list.begin(), list.end(), [](const ResultEntry &e) { return !e.ownForm; });
+}
+
 void SearchRun::runApprox()
 {
     if (m_approxDone)
@@ -162,7 +238,12 @@ void SearchRun::runApprox()
     if (!m_words)
         return;
     const WordList &words = *m_words;
-    m_queryApproxSound = FindApproxSound(words, m_searchKey);
+    if (m_ownLine >= 0)
+        m_queryApproxSound = words.approxSoundText(m_ownLine);
+    else if (m_guess != Guess::NotNeeded)
+        m_queryApproxSound = m_guessedApprox;
+    else
+        m_queryApproxSound = FindApproxSound(words, m_searchKey);
     if (m_queryApproxSound.isEmpty())
         return;
 
@@ -219,6 +300,7 @@ void SearchRun::completeList(QList<ResultEntry> &list) const
     list.squeeze();
     if (m_parameters.alphabetical)
         SortAlphabetically(list);
+    markOwnForms(list);
 }
 
 void SearchRun::makeRoom(ResultKind kind, qsizetype lines)

@@ -5,6 +5,7 @@
 // timers (firstStage, then runStage and stageAfter until None); the command
 // line and the tests call runAll. A new search is a new SearchRun.
 #include "search/HeadwordKey.h"
+#include "search/OwnForms.h"
 #include "search/ResultAssembly.h"
 #include "search/RhymeGenre.h"
 #include "search/SearchParameters.h"
@@ -26,7 +27,14 @@ struct ResultEntry {
     QString categories;      // as in the word list: "NOM;VER", "Ignoré"
     bool conjugated = false;
     RhymeGenre genre = RhymeGenre::Masculine;
+    // One of the searched word's own forms, listed last and marked.
+    bool ownForm = false;
+    // A word's older reading, kept for verse, marked.
+    bool oldReading = false;
 };
+
+// The category code of a line that gives a word's older reading.
+inline const QString OldReadingCode = QStringLiteral("ANC");
 
 enum class SearchStage { Exact, Approx, Ending, Finish, None };
 
@@ -66,6 +74,17 @@ public:
     const QString &queryExactSound() const { return m_queryExactSound; }
     const QString &queryApproxSound() const { return m_queryApproxSound; }
     const QString &endingKey() const { return m_endingKey; }
+    // The typed word's own line, whose sounds every search uses; -1 when the
+    // word list does not hold the word.
+    int ownLine() const { return m_ownLine; }
+
+    // What became of a word the list lacks, when the parameters ask for a guess.
+    enum class Guess { NotNeeded, Guessed, NoVoice, Silent };
+    Guess guess() const { return m_guess; }
+    // The guessed sounds, as the voice said the word (IPA), when Guessed.
+    const QString &guessedIpa() const { return m_guessedIpa; }
+    // The message a guess or its failure gives, "" when none is needed.
+    QString guessMessage() const;
 
     int exactCount() const { return int(m_results[0].size()); }
     int approxCount() const { return int(m_results[1].size()); }
@@ -88,6 +107,10 @@ private:
     // back, and the list takes dictionary order when the parameters ask for
     // it (else word-list order).
     void completeList(QList<ResultEntry> &list) const;
+    // The searched word's own forms, marked and moved to the end of a list.
+    void markOwnForms(QList<ResultEntry> &list) const;
+    // The sounds of a word the list lacks, from the French voice.
+    void guessSounds(const QString &word);
     // A word with several readings has a line for each ("cours" the noun and
     // "cours" of courir); a list shows it once, at its first line that passes
     // the filters. False when the headword is already in that list. The set
@@ -104,6 +127,13 @@ private:
     QString m_queryExactSound;
     QString m_queryApproxSound;
     QString m_endingKey;
+    // The typed word's own line of the list, -1 when the list lacks the word.
+    int m_ownLine = -1;
+    Guess m_guess = Guess::NotNeeded;
+    QString m_guessedIpa;
+    QString m_guessedExact;
+    QString m_guessedApprox;
+    OwnForms m_ownForms;
     QList<ResultEntry> m_results[ResultKindCount];
     // The rich-rhyme list's headwords as they pad (PaddingKey), however many
     // there are. Views of the entries' own headwords, whose text never moves.

@@ -1,6 +1,7 @@
 #include "search/SoundLookup.h"
 
 #include "lexicon/WordList.h"
+#include "search/QueryPreparation.h"
 
 #include <algorithm>
 
@@ -35,6 +36,25 @@ int firstTailEndingWith(const WordList &words, QStringView key)
 }
 
 } // namespace
+
+int FindOwnLine(const WordList &words, const QString &searchKey, const QString &typedText)
+{
+    if (searchKey.isEmpty() || typedText.isEmpty())
+        return -1;
+    // The word as typed first ('dieu' the noun, 'Dieu' the name), else the
+    // first line of the word whatever its capitals ('Mer' opening a line).
+    const QString typed = SpellOutLigatures(typedText);
+    int anyCase = -1;
+    WordList::Scan scan(words, WordList::Column::WrittenTail, searchKey, WordList::Match::Equal);
+    for (int i = scan.next(); i >= 0; i = scan.next()) {
+        const QString headword = SpellOutLigatures(words.headword(i));
+        if (headword == typed)
+            return i;
+        if (anyCase < 0 && headword.compare(typed, Qt::CaseInsensitive) == 0)
+            anyCase = i;
+    }
+    return anyCase;
+}
 
 QString FindExactSound(const WordList &words, QString &searchKey)
 {

@@ -19,6 +19,13 @@ QString FindExactSound(const WordList &words, QString &searchKey);
 // key; one pass, the key unchanged. "" when nothing fits.
 QString FindApproxSound(const WordList &words, const QString &searchKey);
 
+// The typed word's own line: the first line whose written tail is the key
+// and whose headword is the typed word (as typed, else capitals aside:
+// 'dieu' the noun, 'Dieu' the name, 'Mer' opening a line), -1 when the list
+// does not hold the word. Its sounds are the word's, for every kind of
+// search: 'mer' rhymes on its own "èr", not on the "é" of 'aimer'.
+int FindOwnLine(const WordList &words, const QString &searchKey, const QString &typedText);
+
 // The last endingLength characters of the key (all of it when shorter).
 QString EndingKey(const QString &searchKey, int endingLength);
 

@@ -3,8 +3,7 @@
 #include <QHash>
 
 namespace {
-// è and the schwa e are vowels of their own in the newer notation; the older
-// one writes them é and eu.
+// The notation keeps the closed é, the open è and the schwa e apart.
 const QStringList VowelPhonemes = {QStringLiteral("a"), QStringLiteral("\u00E9"), QStringLiteral("\u00E8"),
                                    QStringLiteral("e"), QStringLiteral("i"),
                                    QStringLiteral("o"), QStringLiteral("ou"), QStringLiteral("u"),
@@ -64,8 +63,7 @@ QStringList RhymePart(const QStringList &phonemes)
 {
     for (int i = int(phonemes.size()) - 1; i >= 0; --i) {
         if (IsVowelPhoneme(phonemes[i])) {
-            // The w of "oi", "oin" belongs to the rhyme: "voir" with "espoir",
-            // never with "regard".
+            // The w of "oi", "oin" belongs to the rhyme: voir, espoir; never regard.
             if (i > 0 && phonemes[i - 1] == QLatin1String("w"))
                 --i;
             return phonemes.mid(i);
@@ -81,7 +79,7 @@ QString RhymeKey(const QStringList &phonemes, int n)
         tail = phonemes.mid(qMax(0, int(phonemes.size()) - n));
     QString key;
     for (const QString &p : tail) {
-        if (p == QLatin1String("n") && !key.isEmpty() && QStringLiteral("a\u00E9iouy").contains(key.back())
+        if (p == QLatin1String("n") && !key.isEmpty() && QStringLiteral("a\u00E9\u00E8eiouy").contains(key.back())
             && !(key.endsWith(QLatin1String("an")) || key.endsWith(QLatin1String("on")) || key.endsWith(QLatin1String("in"))))
             key += QStringLiteral("nn");
         else

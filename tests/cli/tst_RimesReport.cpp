@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include "search/OwnForms.h"
+
 #include <QTest>
 
 namespace {
@@ -52,9 +54,9 @@ void TestRimesReport::textShowsTheWindowsLists()
         "Rimes riches",
         "3 rimes trouvées.",
         pad23 + "Syllabes",
-        "porte" + QString(18, ' ') + "1" + QString(10, ' ') + "NOM;VER",
         "morte" + QString(18, ' ') + "1" + QString(10, ' ') + "ADJ;NOM",
         "emporte" + QString(16, ' ') + "2" + QString(10, ' ') + "VER",
+        "porte" + QString(18, ' ') + "1" + QString(10, ' ') + "NOM;VER" + OwnFormMark,
         "",
         "Rimes pauvres ou suffisantes",
         "2 rimes trouvées.",
@@ -108,7 +110,8 @@ void TestRimesReport::jsonHoldsTheSameResult()
     QCOMPARE(rich["nombre"].toInt(), 3);
     QCOMPARE(rich["legende"].toString(), u"3 rimes trouvées."_qs);
     const QJsonObject first = rich["entrees"].toArray().first().toObject();
-    QCOMPARE(first["mot"].toString(), QString("porte"));
+    // The searched word itself comes last, marked: the first rhyme is another word.
+    QCOMPARE(first["mot"].toString(), QString("morte"));
     QCOMPARE(first["syllabes"].toInt(), 1);
     QCOMPARE(first["categories"].toArray(), (QJsonArray {"NOM", "VER"}));
     QCOMPARE(first["conjugue"].toBool(), false);

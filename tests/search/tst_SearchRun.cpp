@@ -71,7 +71,7 @@ void TestSearchRun::allThreeLists()
     QCOMPARE(run.queryExactSound(), QString("ort"));
     QCOMPARE(run.queryApproxSound(), QString("or"));
     QCOMPARE(run.endingKey(), QString("porte"));
-    QCOMPARE(headwords(run, ResultKind::Rich), (QStringList {"porte", "morte", "sorte", "emporte"}));
+    QCOMPARE(headwords(run, ResultKind::Rich), (QStringList {"morte", "sorte", "emporte", "porte"}));
     QCOMPARE(headwords(run, ResultKind::Approx), (QStringList {"fort", "trésor"}));
     QCOMPARE(headwords(run, ResultKind::Ending), (QStringList {"emporte"}));
     QCOMPARE(run.exactCount(), 4);
@@ -86,7 +86,7 @@ void TestSearchRun::duplicateSuppression()
     SearchParameters withDuplicates;
     withDuplicates.showDuplicates = true;
     QCOMPARE(headwords(runFor(*words, "porte", withDuplicates), ResultKind::Approx),
-             (QStringList {"porte", "morte", "sorte", "fort", "trésor", "emporte"}));
+             (QStringList {"morte", "sorte", "fort", "trésor", "emporte", "porte"}));
 
     // Without the rich-rhyme list nothing is suppressed, whatever showDuplicates says.
     SearchParameters approxOnly;
@@ -112,15 +112,15 @@ void TestSearchRun::sameHeadwordTwice()
     verbs.categoryFilter = "Verbe";
     verbs.categoryCode = "VER";
     const SearchRun run = runFor(*words, "porte", nouns);
-    QCOMPARE(headwords(run, ResultKind::Rich), (QStringList {"porte", "morte"}));
+    QCOMPARE(headwords(run, ResultKind::Rich), (QStringList {"morte", "porte"}));
     QCOMPARE(headwords(run, ResultKind::Approx), (QStringList {"trésor"}));
     const SearchRun all = runFor(*words, "porte");
-    QCOMPARE(headwords(all, ResultKind::Rich), (QStringList {"porte", "morte", "sorte", "emporte"}));
-    QCOMPARE(all.results(ResultKind::Rich).at(1).index, 1);
+    QCOMPARE(headwords(all, ResultKind::Rich), (QStringList {"morte", "sorte", "emporte", "porte"}));
+    QCOMPARE(all.results(ResultKind::Rich).at(0).index, 1);
     QVERIFY(!headwords(all, ResultKind::Approx).contains("morte"));
     const SearchRun verbRun = runFor(*words, "porte", verbs);
-    QCOMPARE(headwords(verbRun, ResultKind::Rich), (QStringList {"porte", "sorte", "morte", "emporte"}));
-    QCOMPARE(verbRun.results(ResultKind::Rich).at(2).index, 5);
+    QCOMPARE(headwords(verbRun, ResultKind::Rich), (QStringList {"sorte", "morte", "emporte", "porte"}));
+    QCOMPARE(verbRun.results(ResultKind::Rich).at(1).index, 5);
     QCOMPARE(headwords(verbRun, ResultKind::Approx), QStringList());
     SearchParameters endings;
     endings.endingLength = 3;
@@ -150,7 +150,7 @@ void TestSearchRun::conjugatedReadingFiltered()
     nouns.categoryFilter = "Nom";
     nouns.categoryCode = "NOM";
     QCOMPARE(headwords(runFor(*words, "amour", nouns), ResultKind::Approx),
-             (QStringList {"amour", "jours", "cours", "secours"}));
+             (QStringList {"jours", "cours", "secours", "amour"}));
     SearchParameters verbsOnly = verbs;
     verbsOnly.excludeConjugated = false;
     const SearchRun conjugated = runFor(*words, "amour", verbsOnly);
@@ -216,7 +216,7 @@ void TestSearchRun::capitalsGiveTheSameLists()
         {"callune", "lun", "un", "callune", 0, 2, "NOM"},
     });
     const SearchRun lower = runFor(*words, "lune");
-    QCOMPARE(headwords(lower, ResultKind::Rich), (QStringList {"lune", "callune"}));
+    QCOMPARE(headwords(lower, ResultKind::Rich), (QStringList {"callune", "lune"}));
     for (const QString typed : {"Lune", "LUNE"}) {
         const SearchRun upper = runFor(*words, typed);
         QCOMPARE(upper.queryExactSound(), lower.queryExactSound());
@@ -236,11 +236,11 @@ void TestSearchRun::twoLettersAndLongWords()
     });
     const SearchRun two = runFor(*words, "or");
     QCOMPARE(two.queryExactSound(), QString("or"));
-    QCOMPARE(headwords(two, ResultKind::Rich), (QStringList {"or", "fort"}));
+    QCOMPARE(headwords(two, ResultKind::Rich), (QStringList {"fort", "or"}));
     // The key reads the end of a long word, where the rhyme is.
     const SearchRun longWord = runFor(*words, "extraordinairement");
     QCOMPARE(longWord.queryExactSound(), QString("man"));
-    QCOMPARE(headwords(longWord, ResultKind::Rich), (QStringList {"extraordinairement", "entièrement", "vraiment"}));
+    QCOMPARE(headwords(longWord, ResultKind::Rich), (QStringList {"entièrement", "vraiment", "extraordinairement"}));
 }
 
 void TestSearchRun::genreFilter()
@@ -258,18 +258,18 @@ void TestSearchRun::genreFilter()
     p.endingLength = 2;
     p.genreFilter = u"Féminine"_qs;
     SearchRun run = runFor(*words, "porte", p);
-    QCOMPARE(headwords(run, ResultKind::Rich), (QStringList {"porte", "portent"}));
+    QCOMPARE(headwords(run, ResultKind::Rich), (QStringList {"portent", "porte"}));
     QCOMPARE(headwords(run, ResultKind::Ending), QStringList());
     p.genreFilter = "Masculine";
     run = runFor(*words, "porte", p);
     QCOMPARE(headwords(run, ResultKind::Rich), QStringList());
     run = runFor(*words, "fort", p);
-    QCOMPARE(headwords(run, ResultKind::Rich), (QStringList {"fort", "transport"}));
+    QCOMPARE(headwords(run, ResultKind::Rich), (QStringList {"transport", "fort"}));
     run = runFor(*words, "sortaient", p);
     QCOMPARE(headwords(run, ResultKind::Rich), QStringList {"sortaient"});
     p.genreFilter = "Toutes";
     run = runFor(*words, "porte", p);
-    QCOMPARE(headwords(run, ResultKind::Rich), (QStringList {"porte", "portent"}));
+    QCOMPARE(headwords(run, ResultKind::Rich), (QStringList {"portent", "porte"}));
     // Every listed line carries its genre.
     run = runFor(*words, "porte", p);
     QCOMPARE(run.results(ResultKind::Rich).first().genre, RhymeGenre::Feminine);
@@ -281,7 +281,7 @@ void TestSearchRun::filtersApplyToEveryList()
     SearchParameters p;
     p.excludeConjugated = true;
     SearchRun run = runFor(*words, "porte", p);
-    QCOMPARE(headwords(run, ResultKind::Rich), (QStringList {"porte", "morte"}));
+    QCOMPARE(headwords(run, ResultKind::Rich), (QStringList {"morte", "porte"}));
     QCOMPARE(headwords(run, ResultKind::Ending), QStringList());
 
     p = {};

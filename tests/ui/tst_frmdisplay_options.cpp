@@ -63,7 +63,7 @@ private slots:
         QVERIFY(!w.ChkOpt1->isChecked());
         QVERIFY(!w.CmdGo->isEnabled() && !w.CmdGo->armedLook() && !w.CmdGoBis->isEnabled());
         QVERIFY(!w.CmdCopier->isEnabled() && !w.CmdSyn->isEnabled());
-        QCOMPARE(w.CboGenre->currentText(), QStringLiteral("Toutes"));
+        QCOMPARE(w.CboGenre->currentText(), QStringLiteral("Comme le mot"));
         QCOMPARE(w.CboGenre->count(), 3);
         // Room for long words and expressions: the rhyme is at their end.
         QCOMPARE(w.T1->maxLength(), 40);

@@ -179,7 +179,7 @@ private slots:
         const LineScan scan = ScanLine(VerseLexicon::shipped(), QStringLiteral("Je vois la lumi\u00E8re,"));
         QCOMPARE(scan.rhymeWord, QStringLiteral("lumi\u00E8re"));
         QCOMPARE(scan.genre, RhymeGenre::Feminine);
-        QCOMPARE(scan.lastVowel, QStringLiteral("\u00E9"));
+        QCOMPARE(scan.lastVowel, QStringLiteral("\u00E8"));
         const LineScan clitic = ScanLine(VerseLexicon::shipped(), QStringLiteral("Que vois-tu"));
         QCOMPARE(clitic.rhymeWord, QStringLiteral("vois-tu"));
         QCOMPARE(clitic.genre, RhymeGenre::Masculine);

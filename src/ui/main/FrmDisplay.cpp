@@ -480,6 +480,14 @@ void FrmDisplay::buildOptionsGroup(QWidget *panel)
     conjugated->setSpacing(6);
     conjugated->addWidget(LblA[8]);
     conjugated->addStretch(1);
+    // "Même nombre": plurals with plurals, the -ent of verbs with -ent.
+    ChkNombre = new QCheckBox(Sha[9]);
+    ChkNombre->setObjectName(QStringLiteral("ChkNombre"));
+    LblNombre = label(QStringLiteral("M\u00EAme no&mbre"), Sha[9]);
+    LblNombre->setBuddy(ChkNombre);
+    ChkNombre->setToolTip(QStringLiteral("Pluriels avec pluriels (-s, -x, -z), -ent des verbes avec -ent"));
+    conjugated->addWidget(ChkNombre);
+    conjugated->addWidget(LblNombre);
     conjugated->addWidget(ImgAide[4]);
     grid->addWidget(ChkOpt1, 4, 0);
     grid->addLayout(conjugated, 4, 1, 1, 2);
@@ -746,7 +754,7 @@ void FrmDisplay::deferredStart()
     if (CboType->currentIndex() < 0)
         CboType->setCurrentIndex(0);
     if (CboGenre->currentIndex() < 0)
-        CboGenre->setCurrentIndex(0);
+        CboGenre->setCurrentText(GenreLikeWordCaption);
     unsetCursor();
     if (AppGlobals::instance().preferences.spellCheckOn == 1)
         ChkOrtho->setChecked(true);

@@ -244,6 +244,10 @@ public:
     QLabel *LblCboGenre = nullptr; // "Genre de la rime"
     QComboBox *CboGenre = nullptr; // "Toutes", "Masculine", "Féminine"
     QCheckBox *ChkOpt1 = nullptr;
+    QCheckBox *ChkNombre = nullptr;
+    // The information panel's caption for a word the list lacks.
+    void showGuessCaption();   // "Même nombre"
+    QLabel *LblNombre = nullptr;
     SkinnedButton *CmdOptDef = nullptr;
     QCheckBox *ChkOrtho = nullptr;
     std::array<HelpIcon *, 5> ImgAide {};

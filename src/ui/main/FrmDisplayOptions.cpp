@@ -201,6 +201,7 @@ SearchOptions FrmDisplay::searchOptions() const
     options.categoryFilter = CboType->currentText();
     options.excludeConjugated = ChkOpt1->isChecked();
     options.genreFilter = CboGenre->currentIndex() >= 0 ? CboGenre->currentText() : QStringLiteral("Toutes");
+    options.sameNumber = ChkNombre->isChecked();
     return options;
 }
 
@@ -222,6 +223,8 @@ SearchParameters FrmDisplay::searchParameters() const
     parameters.categoryCode = m_categoryCode;
     parameters.excludeConjugated = ChkOpt1->isChecked();
     parameters.genreFilter = CboGenre->currentIndex() >= 0 ? CboGenre->currentText() : QStringLiteral("Toutes");
+    parameters.sameNumber = ChkNombre->isChecked();
+    parameters.guessAbsentWords = true;
     parameters.showDuplicates = preferences.showDuplicates == 1;
     parameters.showSecondaryMessages = preferences.showSecondaryMessages == 1;
     parameters.spellCheckOn = ChkOrtho->isChecked();
@@ -252,8 +255,14 @@ void FrmDisplay::restoreSearchOptions()
     }
     if (saved.excludeConjugated && *saved.excludeConjugated)
         ChkOpt1->setChecked(true);
+    // A file written before the genre list existed leaves it at "Toutes", as
+    // it always did; "Comme le mot" is the default of a new file only.
     if (saved.genreFilter)
         CboGenre->setCurrentText(*saved.genreFilter);
+    else if (saved.richRhymes)
+        CboGenre->setCurrentText(GenreAll);
+    if (saved.sameNumber)
+        ChkNombre->setChecked(*saved.sameNumber);
 }
 
 void FrmDisplay::applyDefaultSearchOptions()
@@ -264,7 +273,9 @@ void FrmDisplay::applyDefaultSearchOptions()
     Opt1[5]->setChecked(true);
     CboSyl->setCurrentIndex(0);
     CboType->setCurrentIndex(0);
-    CboGenre->setCurrentIndex(0);
+    // The poet's default: rhymes of the searched word's own genre.
+    CboGenre->setCurrentText(GenreLikeWordCaption);
+    ChkNombre->setChecked(false);
     ChkOpt1->setChecked(false);
 }
 

@@ -220,6 +220,22 @@ void FrmDisplay::fillList(ResultKind kind)
     list->setUpdatesEnabled(true);
 }
 
+void FrmDisplay::showGuessCaption()
+{
+    // A word the list lacks: the information panel says it was guessed (the
+    // sounds used are in its sound lines, the voice's reading in the tip), or
+    // why nothing rhymes.
+    static const QString plain = QStringLiteral(" Informations sur la recherche: ");
+    const QString message = m_run->guessMessage();
+    QString caption = plain;
+    if (m_run->guess() == SearchRun::Guess::Guessed)
+        caption = QStringLiteral(" Mot absent du lexique : prononciation devin\u00E9e ");
+    else if (!message.isEmpty())
+        caption = QStringLiteral(" Mot absent du lexique : aucune rime ");
+    LblA[13]->setText(caption);
+    LblA[13]->setToolTip(message);
+}
+
 void FrmDisplay::finishSearch()
 {
     const QTime end = QTime::currentTime();
@@ -233,6 +249,7 @@ void FrmDisplay::finishSearch()
     showIdle();
 
     const SearchSummary summary = m_run->summary();
+    showGuessCaption();
     QLabel *const sounds[3] = {LblI1, LblI2, LblI3};
     for (int i = 0; i < ResultKindCount; ++i) {
         sounds[i]->setText(summary.soundLabel[i]);

@@ -169,7 +169,8 @@ const QStringList &categoryItems()
 
 const QStringList &genreItems()
 {
-    static const QStringList items {GenreAll, GenreMasculineCaption, GenreFeminineCaption};
+    // "Comme le mot" last: the workbench asks for the others by their place.
+    static const QStringList items {GenreAll, GenreMasculineCaption, GenreFeminineCaption, GenreLikeWordCaption};
     return items;
 }
 
@@ -219,6 +220,9 @@ SavedSearchOptions readSearchOptions(const QString &filePath)
     // lose it.
     if (const auto genre = keyedValue(*lines, GenreKey); genre && genreItems().contains(*genre))
         saved.genreFilter = *genre;
+    if (const auto sameNumber = keyedValue(*lines, SameNumberKey); sameNumber && !sameNumber->isEmpty()
+        && (sameNumber->back() == QLatin1Char('0') || sameNumber->back() == QLatin1Char('1')))
+        saved.sameNumber = sameNumber->back() == QLatin1Char('1');
     // Lines 11 to 16 are indexes 10 to 15.
     const auto line = [&](int number) -> std::optional<QString> {
         if (number - 1 >= lines->size())
@@ -295,6 +299,7 @@ QByteArray compose(const AppPreferences &preferences, const SearchOptions &searc
         QStringLiteral("Types de  mot:") + search.categoryFilter,
         QStringLiteral("Verb conjugué:") + flag(search.excludeConjugated),
         GenreKey + (genreItems().contains(search.genreFilter) ? search.genreFilter : genreItems().first()),
+        SameNumberKey + flag(search.sameNumber),
         kAlphabeticalKey + QString::number(preferences.alphabeticalOrder),
         kAtOnceKey + QString::number(preferences.resultsAtOnce),
         kDesktopLookKey + QString::number(preferences.desktopLook),

@@ -20,8 +20,10 @@ struct SearchOptions {
     QString syllableFilter = QStringLiteral("Toutes");
     QString categoryFilter = QStringLiteral("Toutes");
     bool excludeConjugated = false;
-    // "Toutes", "Masculine" or "Féminine".
-    QString genreFilter = QStringLiteral("Toutes");
+    // "Toutes", "Masculine", "Féminine" or "Comme le mot" (the default).
+    QString genreFilter = QStringLiteral("Comme le mot");
+    // "Même nombre".
+    bool sameNumber = false;
 
     bool operator==(const SearchOptions &) const = default;
 };
@@ -38,6 +40,8 @@ struct SavedSearchOptions {
     // Its own keyed line after the sixteen; a file written before the genre
     // list existed has none, and the list stays at "Toutes".
     std::optional<QString> genreFilter;
+    // "Même nombre", its own keyed line too; none in older files.
+    std::optional<bool> sameNumber;
 
     // True when every one of the sixteen lines could be read.
     bool complete() const { return excludeConjugated.has_value(); }
@@ -63,6 +67,8 @@ const QStringList &categoryItems();
 const QStringList &genreItems();
 // The key of the genre line, written after line 16.
 inline const QString GenreKey = QStringLiteral("Genre rime:");
+// The key of the "Même nombre" line, after the genre's.
+inline const QString SameNumberKey = QStringLiteral("M\u00EAme nombre:");
 
 // The six preferences, each the last character of its line as a digit;
 // nothing when the file is missing, too short or holds a non-digit there.

@@ -11,7 +11,10 @@ from .pronounce import Pronouncer
 from .report import Report
 from .verse import VerseCount
 from .sources import PACKAGES, Sources
-from .commonness import Commonness, common_tense
+from .commonness import Commonness, common_tense, figure
+
+# A name must be quoted this often to enter the list.
+MIN_NAME_QUOTATIONS = 3
 from .wordlist import (ENGLISH_LOAN_SHARE, MAX_LINES, QUOTED_LOAN_SHARE, build_lines, choose, family_sizes,
                        lower_english_loans, noun_plurals)
 
@@ -37,7 +40,16 @@ def _word_list(src, key, report, thes_common, thes):
     today = modern.modern_lemmas(entries, modern.read_stems(src.hunspell_path))
     common = Commonness(entries, counts, thes_common, family, littre.headwords(src.littre_dir), today)
     attested = []
+    names = 0
     for e in entries:
+        if e.category == "NPR":
+            # a name enters where literature quotes it: myth, history, places
+            if littre.name_count(counts, e.form) >= MIN_NAME_QUOTATIONS:
+                attested.append(e)
+                names += 1
+            else:
+                report.leave_out("nom propre jamais cité", e.form)
+            continue
         if e.conjugated and not common_tense(e.tags) and not littre.form_count(counts, e.form):
             # "abjurassions", "abhorrâtes": verse takes them only where literature does
             report.leave_out("temps rare sans emploi cité", e.form)
@@ -45,7 +57,10 @@ def _word_list(src, key, report, thes_common, thes):
             attested.append(e)
         else:
             report.leave_out("sans usage littéraire ni courant", e.form)
-    figures = {e: common.form_figure(e) for e in attested}
+    report.add("Noms propres", ["noms cités au moins %d fois, ajoutés à la liste (catégorie NPR) : %d"
+                                % (MIN_NAME_QUOTATIONS, names)])
+    figures = {e: (figure(littre.name_count(counts, e.form)) if e.category == "NPR" else common.form_figure(e))
+               for e in attested}
     # only the forms that can make the cut are worth asking the voice about
     best = {}
     for e, f in figures.items():
@@ -152,17 +167,34 @@ def _review_against_dictionary(lines, notes, src, report, pronouncer):
     if not notes:
         report.add("Notes du dictionnaire", ["absentes : pas de comparaison"])
         return
-    finals, counts = littre_review.disagreements(lines, notes)
+    vowels = []
+    finals, counts = littre_review.disagreements(lines, notes, vowels)
     compared = len({l.headword for l in lines if not l.conjugated and l.headword in notes})
-    littre_review.write(os.path.join(src.cache_dir, "littre-review.txt"), finals, counts, compared)
+    littre_review.write(os.path.join(src.cache_dir, "littre-review.txt"), finals, counts, compared, vowels)
     apart = {r[1] for r in finals} | {r[1] for r in counts}
+    apart_vowels = apart | {r[1] for r in vowels}
     report.add("Notes du dictionnaire", [
-        "mots comparés : %d ; en accord (consonne finale et syllabes) : %.2f %%"
-        % (compared, 100.0 * (compared - len(apart)) / max(1, compared)),
+        "mots comparés : %d ; en accord (consonne finale et syllabes) : %.2f %% ; "
+        "en accord aussi sur é et è en finale : %.2f %%"
+        % (compared, 100.0 * (compared - len(apart)) / max(1, compared),
+           100.0 * (compared - len(apart_vowels)) / max(1, compared)),
+        "é ou è en finale, désaccords : %d" % len(vowels),
         "consonne finale dite ou muette, désaccords : %d" % len(finals),
         "syllabes, désaccords : %d" % len(counts),
         "diérèses prises des notes : %d lignes" % pronouncer.verse.changed,
     ])
+
+
+def notation_counts(lines):
+    """How many lines and distinct exact sounds hold an open è, a schwa (an e
+    that is not eu) and a w rhyming with its vowel (oi, oin)."""
+    import re
+    kinds = {"è": re.compile("è"), "schwa": re.compile("e(?!u)"), "oi": re.compile("w[aiéèo]")}
+    parts = []
+    for name, pattern in kinds.items():
+        held = [l for l in lines if pattern.search(l.exact)]
+        parts.append("%s : %d lignes, %d sons exacts" % (name, len(held), len({l.exact for l in held})))
+    return " ; ".join(parts)
 
 
 def _largest(counter, n=12):
@@ -230,6 +262,9 @@ def build(args):
         "plus grands groupes exacts : " + _largest(exact_groups),
         "plus grands groupes approchés : " + _largest(approx_groups),
         "groupes exacts de plus de 500 lignes : %d" % sum(1 for v in exact_groups.values() if v > 500),
+        "notation : " + notation_counts(lines),
+        "anciennes prononciations (ANC) : %d ; noms propres (NPR) : %d" % (
+            sum(forms.OLD_READING in l.categories for l in lines), sum("NPR" in l.categories for l in lines)),
         "prononciations : " + ", ".join("%s %d" % kv for kv in sorted(report.how.items())),
         "lues en anglais par la voix (après réécriture) : %d" % len(pronouncer.english),
     ])

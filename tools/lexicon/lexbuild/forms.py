@@ -6,7 +6,11 @@ from dataclasses import dataclass
 HEADWORD_CHARS = set("abcdefghijklmnopqrstuvwxyzàâäçèéêëîïôöùûüÿœæ-' ")
 SPELLING_CHARS = set("abcdefghijklmnopqrstuvwxyzàáâäçèéêëìîïôöùúûüœæ-'")
 
-CATEGORY_ORDER = ["NOM", "ADJ", "VER", "ADV", "PRO", "PRE", "CONJ", "INT", "LOC", "ONO", "PREF", "SUF"]
+CATEGORY_ORDER = ["NOM", "ADJ", "VER", "ADV", "PRO", "PRE", "CONJ", "INT", "LOC", "ONO", "PREF", "SUF", "NPR",
+                  "ANC"]
+# "ANC" marks the older reading of a form that classical verse rhymes on
+# ("hélas" said héla, rhyming with "las"): a line of its own, after today's.
+OLD_READING = "ANC"
 
 MAIN_TENSES = {"Ip", "Iq", "Is", "If", "K"}
 OTHER_TENSES = {"Sp", "Sq", "E"}
@@ -49,6 +53,8 @@ def clean_form(form):
 
 
 def _category(p):
+    if p in NAME_TAGS:
+        return "NPR"
     if p.startswith("V"):
         return "VER"
     if p in ("N", "T"):
@@ -117,15 +123,28 @@ def interrogative(parts):
     return "1ś" in parts or ("1ŝ" in parts and "Q" not in parts)
 
 
+NAME_TAGS = ("M1", "M2", "MP")
+
+
+def is_proper_name(form, parts):
+    """A name of the lexicon (first names and figures of myth and history,
+    surnames, places) written as a name: each part a capital then small
+    letters ("Orphée", "Saint-Malo"), no acronym ("ADN")."""
+    if not parts or parts[0] not in NAME_TAGS:
+        return False
+    pieces = form.split("-")
+    return all(p[:1].isupper() and len(p) >= 2 and p[1:] == p[1:].lower() for p in pieces)
+
+
 def excluded(form, parts, raw_tag):
     """Why an entry is not a headword, or None."""
-    if any(c.isupper() for c in form):
+    if any(c.isupper() for c in form) and not is_proper_name(form, parts):
         return "nom propre ou sigle"
     if any(c.isdigit() for c in form):
         return "chiffres"
-    if not set(form) <= HEADWORD_CHARS:
+    if not set(form.lower()) <= HEADWORD_CHARS:
         return "caractères hors alphabet"
-    if parts and parts[0] in ("M1", "M2", "MP"):
+    if parts and parts[0] in NAME_TAGS and not is_proper_name(form, parts):
         return "nom propre"
     if ";S" in raw_tag:
         # the entry that is a symbol ("s", "am"), never the word: a unit's name

@@ -77,9 +77,10 @@ def normal(word):
     return word.replace("’", "'").replace("œ", "oe").replace("æ", "ae")
 
 
-def words_of(text):
+def words_of(text, names=None):
     """The words of a passage in lower case. A capital inside a sentence marks a
-    name ("Louis", "Pierre"), which is no use of the common word: None instead."""
+    name ("Louis", "Pierre"), which is no use of the common word: None instead,
+    and the name goes into names when a list is given."""
     out = []
     end = 0
     for m in WORD.finditer(text):
@@ -88,6 +89,8 @@ def words_of(text):
         end = m.end()
         if w[0].isupper() and not sentence_start:
             out.append(None)
+            if names is not None:
+                names.append(normal(w))
         else:
             out.append(normal(w.lower()))
     return out
@@ -108,7 +111,10 @@ def count(articles, expressions=()):
     for article in articles:
         for q in quotations(article):
             quotes += 1
-            seq = words_of(q)
+            names = []
+            seq = words_of(q, names)
+            for name in names:
+                counts[NAME_MARK + name] += 1
             flat = []
             for w in seq:
                 if w is None:
@@ -134,6 +140,15 @@ def count(articles, expressions=()):
                     if t in wanted:
                         counts[" ".join(t)] += 1
     return counts, words, quotes
+
+
+# Names are counted apart from words, under this mark: "Orphée" as "^Orphée".
+NAME_MARK = "^"
+
+
+def name_count(counts, name):
+    """How often a name is written, with its capital, inside the quotations."""
+    return counts.get(NAME_MARK + normal(name), 0)
 
 
 def form_count(counts, form):

@@ -12,8 +12,29 @@ def final_consonant_said(ph):
     return bool(ph) and not is_vowel(ph[-1])
 
 
-def disagreements(lines, notes):
-    """(final consonant rows, syllable rows): headword, our reading, the note's."""
+def final_e_of_note(said):
+    """"é" or "è" when the note's reading ends on that vowel ("a-bè-sé" é,
+    "lè" è, "fo-rê" è), else None."""
+    said = said.rstrip()
+    if said.endswith("é"):
+        return "é"
+    if said.endswith(("è", "ê", "ai", "ès", "êt")):
+        return "è"
+    return None
+
+
+def final_e_of_reading(ph):
+    if ph and ph[-1] == "e":
+        return "é"
+    if ph and ph[-1] == "ɛ":
+        return "è"
+    return None
+
+
+def disagreements(lines, notes, vowels=None):
+    """(final consonant rows, syllable rows): headword, our reading, the note's.
+    When a list is given as vowels, the words ending on é or è said with the
+    other vowel than the note's go into it."""
     finals, counts = [], []
     seen = set()
     for line in lines:
@@ -29,6 +50,10 @@ def disagreements(lines, notes):
         if line.headword.endswith(CONSONANT_ENDINGS) and \
                 final_consonant_said(line.phonemes) != note.final_consonant_said:
             finals.append((line.score, line.headword, said, note.said))
+        if vowels is not None:
+            theirs, ours = final_e_of_note(note.said), final_e_of_reading(line.phonemes)
+            if theirs and ours and theirs != ours:
+                vowels.append((line.score, line.headword, said, note.said))
         if note.syllables != line.syllables:
             counts.append((line.score, line.headword, "%s %d" % (said, line.syllables),
                            "%s %d" % (note.said, note.syllables)))
@@ -37,7 +62,7 @@ def disagreements(lines, notes):
     return finals, counts
 
 
-def write(path, finals, counts, compared):
+def write(path, finals, counts, compared, vowels=()):
     with open(path, "w", encoding="utf-8") as f:
         f.write("# compared headwords: %d\n" % compared)
         f.write("# final consonant, said or silent: %d\n" % len(finals))
@@ -46,3 +71,6 @@ def write(path, finals, counts, compared):
         f.write("# syllables: %d\n" % len(counts))
         for _, head, ours, theirs in counts:
             f.write("syllables\t%s\t%s\t%s\n" % (head, ours, theirs))
+        f.write("# final é or è: %d\n" % len(vowels))
+        for _, head, ours, theirs in sorted(vowels, key=lambda r: -r[0]):
+            f.write("vowel\t%s\t%s\t%s\n" % (head, ours, theirs))

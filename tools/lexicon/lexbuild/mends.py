@@ -194,6 +194,11 @@ FIXED = {
     "ouate": "wat", "ouates": "wat", "dénuement": "denymɑ̃", "dénuements": "denymɑ̃",
     "tonitruer": "tɔnitʁye", "tonitruant": "tɔnitʁyɑ̃", "tonitruante": "tɔnitʁyɑ̃t",
     "tonitruants": "tɔnitʁyɑ̃", "tonitruantes": "tɔnitʁyɑ̃t",
+    # readings a poet found wrong in the rhyme lists
+    "dam": "dɑ̃", "dams": "dɑ̃", "inuit": "inɥit", "inuits": "inɥit", "inuite": "inɥit", "inuites": "inɥit",
+    "vamp": "vɑ̃p", "vamps": "vɑ̃p", "hydrofoil": "idʁɔfɔjl", "hydrofoils": "idʁɔfɔjl",
+    "tachyon": "takjɔ̃", "tachyons": "takjɔ̃", "pénicillé": "penisile", "pénicillée": "penisile",
+    "pénicillés": "penisile", "pénicillées": "penisile",
     # w between vowels that the voice reads as English
     "koweïtien": "kɔwɛjtjɛ̃", "koweïtiens": "kɔwɛjtjɛ̃", "koweïtienne": "kɔwɛjtjɛn",
     "koweïtiennes": "kɔwɛjtjɛn", "lewisite": "lewizit", "lewisites": "lewizit",
@@ -220,3 +225,15 @@ cortès londrès tabès faciès
 # Endings of learned words that always sound their s ("synopsis", "épistaxis", "iritis").
 SOUNDED_S_ENDINGS = ("sis", "xis", "itis", "ysis", "osis")
 
+
+
+# Readings of classical verse that differ from today's, each kept on a line of
+# its own after today's reading: "hélas" rhymes with "las", "sens" with
+# "adolescents", "granit" with "finit", "fils" with "pris".
+OLD_READINGS = {
+    "hélas:INT": "ela", "sens:NOM": "sɑ̃", "granit": "ɡʁani", "granits": "ɡʁani", "fils/fils": "fi",
+    "os/os": "o", "mœurs": "mœʁ", "lis:NOM": "li", "jadis": "ʒadi", "exact": "ɛɡza", "exacts": "ɛɡza",
+    "instinct": "ɛ̃stɛ̃", "instincts": "ɛ̃stɛ̃", "distinct": "distɛ̃", "distincts": "distɛ̃",
+    "but:NOM": "by", "net": "nɛ", "ours": "uʁ", "cerf": "sɛʁf", "nerf": "nɛʁf", "août": "au",
+    "tous:PRO": "tu", "plus:ADV": "ply", "aspect": "aspɛk", "respect": "ʁɛspɛk",
+}

@@ -12,8 +12,8 @@ VOWEL_SET = set(VOWELS)
 PHONEMES = set(VOWELS) | set(CONSONANTS)
 
 NOTATION = {
-    "a": "a", "ɑ": "a", "e": "é", "ɛ": "é", "i": "i", "o": "o", "ɔ": "o", "u": "ou", "y": "u",
-    "ø": "eu", "œ": "eu", "ə": "eu", "ɑ̃": "an", "ɔ̃": "on", "ɛ̃": "in", "œ̃": "in",
+    "a": "a", "ɑ": "a", "e": "é", "ɛ": "è", "i": "i", "o": "o", "ɔ": "o", "u": "ou", "y": "u",
+    "ø": "eu", "œ": "eu", "ə": "e", "ɑ̃": "an", "ɔ̃": "on", "ɛ̃": "in", "œ̃": "in",
     "p": "p", "b": "b", "t": "t", "d": "d", "k": "k", "ɡ": "g", "f": "f", "v": "v", "s": "s",
     "z": "z", "m": "m", "n": "n", "l": "l", "ʃ": "ch", "ʒ": "j", "ʁ": "r", "ɲ": "gn",
     "ŋ": "ng", "j": "ï", "w": "w", "ɥ": "u",
@@ -74,9 +74,13 @@ def without_final_schwa(phonemes):
 
 
 def rhyme_part(phonemes):
-    """The last vowel and everything after it."""
+    """The last vowel and everything after it, with the w said right before
+    it: "oi" and "oin" rhyme only with "oi" and "oin" (voir, espoir; never
+    regard)."""
     for i in range(len(phonemes) - 1, -1, -1):
         if is_vowel(phonemes[i]):
+            if i > 0 and phonemes[i - 1] == "w":
+                i -= 1
             return phonemes[i:]
     return list(phonemes)
 
@@ -84,7 +88,7 @@ def rhyme_part(phonemes):
 # Letters that a following n or g would join: "an", "gn", "ng"... After them
 # the consonant is written double ("kann" canne, "gnnos" agnostique, "langg"
 # langue), so that a key reads back one way only.
-JOINS_N = set("aeéiougn")
+JOINS_N = set("aeéèiougn")
 JOINS_G = set("ng")
 
 
@@ -123,6 +127,8 @@ def well_formed(phonemes):
             return False
         if p in ("o", "ɔ") and nxt in ("y", "ɥ"):
             return False  # French has no "o" then "u": "ou" is always the vowel ou
+        if p == "ə" and nxt in ("y", "ɥ"):
+            return False  # nor a schwa then "u": "eu" is always the vowel eu
     return True
 
 
@@ -248,10 +254,20 @@ def written_vowel_groups(form):
     return groups
 
 
+def schwa_before_u_as_eu(phonemes):
+    """A schwa right before the vowel or glide u is said, and written, eu: the
+    notation reads "eu" one way only."""
+    out = list(phonemes)
+    for i in range(len(out) - 1):
+        if out[i] == "ə" and out[i + 1] in ("y", "ɥ"):
+            out[i] = "ø"
+    return out
+
+
 def keys(phonemes, form=None):
     """(exact sound, approximate sound, syllable count) of a pronunciation; the
     syllables are counted as verse counts them when the spelling is given."""
-    ph = settled_glides(without_final_schwa(phonemes))
+    ph = schwa_before_u_as_eu(settled_glides(without_final_schwa(phonemes)))
     r = rhyme_part(ph)
     exact = r if len(r) > 3 else ph[-3:]
     approx = r if len(r) > 2 else ph[-2:]

@@ -174,6 +174,35 @@ def mend_verb_stems(entry, ph):
     return ph
 
 
+# Written endings that verse reads with the open è (lait, coussinet,
+# brillaient, procès, forêt, il est, je serai, vrai); the voice gives some
+# of them é ("serai", "quai").
+OPEN_E_ENDINGS = ("ai", "ait", "aient", "ais", "aît", "et", "ets", "êt", "êts", "ès", "est", "aix", "ect",
+                  "ects")
+# Words said with the closed é whatever their ending: "et", "ai" of avoir.
+CLOSED_E_WORDS = ("et", "ai")
+
+
+def mend_open_e(entry, ph):
+    """The last vowel of "-ai", "-ait", "-et", "-ès"... is the open è: verse
+    never rhymes "serai" with "pleurer", nor "aimait" with "aimé"."""
+    form = entry.form
+    if ph and ph[-1] == "e" and form.endswith(OPEN_E_ENDINGS) and form not in CLOSED_E_WORDS:
+        return ph[:-1] + ["ɛ"]
+    return ph
+
+
+# Names whose -er is said èr, as in Latin and Hebrew: "Lucifer", "Jupiter", "Esther".
+NAME_ER_ENDINGS = ("fer", "ter", "ther", "cer", "ber", "per", "der")
+
+
+def mend_name_er(entry, ph):
+    """The voice says "Lucifer" as a French infinitive (lu-si-fé)."""
+    if entry.category == "NPR" and entry.form.endswith(NAME_ER_ENDINGS) and ph and ph[-1] == "e":
+        return ph[:-1] + ["ɛ", "ʁ"]
+    return ph
+
+
 def mend_geminates(ph, keep=()):
     out = []
     for p in ph:
@@ -211,6 +240,17 @@ def mend_future(entry, ph):
                 if i + 1 < len(ph) and ph[i + 1] == "ʁ":
                     return ph
                 return ph[:i] + ["ʁ"] + ph[i:]
+    return ph
+
+
+def mend_rer(entry, ph):
+    """A noun or adjective in "-rerie" keeps the mute e between its two r
+    ("trésorerie" tré-so-re-rie: the voice says one r, and it rhymed with "Tori")."""
+    if entry.is_verb or "rer" not in entry.form:
+        return ph
+    for i in range(len(ph) - 1):
+        if ph[i] == "ʁ" and ph[i + 1] == "ʁ":
+            return ph[:i + 1] + ["ə"] + ph[i + 1:]
     return ph
 
 
@@ -453,6 +493,7 @@ class Pronouncer:
             how = "english"
         ph = mend_nasal_palatal(spelling, ph)
         ph = mend_future(entry, ph)
+        ph = mend_rer(entry, ph)
         ph = mend_geminates(ph, ("ʁ",) if double_r_future(entry) else ())
         ph = mend_glides(ph, entry.form)
         ph = mend_arguer(entry, ph)
@@ -461,6 +502,8 @@ class Pronouncer:
         ph = mend_aing(entry.form, ph)
         ph = mend_verb_stems(entry, ph)
         ph = mend_tions(entry, ph)
+        ph = mend_open_e(entry, ph)
+        ph = mend_name_er(entry, ph)
         if not entry.is_verb:
             ph = mend_foreign_er(entry.form, ph, self.verb_forms)
             ph = mend_final_s(entry.form, ph, self.known)

@@ -2,7 +2,9 @@
 from dataclasses import dataclass, field
 
 from . import cipher
-from .forms import CATEGORY_ORDER
+from . import mends
+from .forms import CATEGORY_ORDER, OLD_READING
+from .phonemes import split_ipa
 from .frenchorder import sort_key
 from .searchkey import written_tail
 
@@ -109,7 +111,39 @@ def build_lines(entries, pronouncer, figures, report):
         line.score = max(line.score, figures[e])
         line.first = line.first or first_reading(e)
         line.own_lemma = line.own_lemma or e.form == e.lemma
+    add_old_readings(lines, pron, pronouncer)
     return list(lines.values())
+
+
+def old_reading_of(entry):
+    cats = entry.categories or (entry.category,)
+    for key in [entry.form + ":" + c for c in cats] + [entry.form + "/" + entry.lemma, entry.form]:
+        if key in mends.OLD_READINGS:
+            return mends.OLD_READINGS[key]
+    return None
+
+
+def add_old_readings(lines, pron, pronouncer):
+    """A line for the classical reading of a form (mends.OLD_READINGS), marked
+    OLD_READING, with the categories of today's reading and a little less of
+    its commonness, so that it comes right after it."""
+    for e in pron:
+        if e.conjugated:
+            continue
+        ipa = old_reading_of(e)
+        if ipa is None:
+            continue
+        ph = split_ipa(ipa)
+        exact, approx, syl = pronouncer.keys(e, ph)
+        today = [l for l in lines.values() if l.headword == e.form and not l.conjugated]
+        if not today or any(l.exact == exact and l.approx == approx for l in today):
+            continue
+        k = (e.form, exact, approx, syl, False)
+        line = lines.get(k)
+        if line is None:
+            line = lines[k] = Line(e.form, exact, approx, syl, conjugated=False, phonemes=tuple(ph), how="mend")
+        line.categories.update(today[0].categories | {OLD_READING})
+        line.score = max(line.score, round(max(l.score for l in today) * 0.5, 2))
 
 
 # Share of its figure an English loan in "-er" said "-eur" keeps: "quaker",
@@ -174,7 +208,7 @@ def reading_order(line):
     not conjugated forms ("portions" the noun, "cours" the noun), then the commoner,
     and between readings of equal weight the one that is a lemma of its own
     ("fils" the son before the plural of "fil")."""
-    return (not line.first, line.conjugated, -line.score, not line.own_lemma,
+    return (not line.first, line.conjugated, OLD_READING in line.categories, -line.score, not line.own_lemma,
             line.exact, line.approx, line.syllables)
 
 
@@ -237,4 +271,23 @@ def choose(lines, key, report, target=TARGET_LINES, plurals=None):
     report.add("Pluriels de noms venus avec leur singulier", [
         "au-delà du dernier mot pris à son rang : %d pluriels, %d lignes (%s)"
         % (len(late), sum(len(groups[h]) for h in late), ", ".join(late[:12]))])
-    return [l for h in ranked if h in groups for l in groups[h]]
+    return in_order_of_their_senses(ranked, groups)
+
+
+def in_order_of_their_senses(ranked, groups):
+    """The lines in decreasing commonness. A headword's first reading stands at
+    the headword's rank (the sound of a typed word); each other reading at the
+    commonness of the sense it is keyed under, never before the first: "talent"
+    the noun ranks as the noun, "talent" of taler as taler, far down the rhymes
+    of "étoile". An older reading follows today's."""
+    place = {h: i for i, h in enumerate(ranked)}
+    keyed = []
+    for h in ranked:
+        if h not in groups or not groups[h]:
+            continue
+        best = max(l.score for l in groups[h])
+        for n, line in enumerate(groups[h]):
+            score = best if n == 0 or OLD_READING in line.categories else min(line.score, best)
+            keyed.append(((-score, place[h], n), line))
+    keyed.sort(key=lambda kl: kl[0])
+    return [l for _, l in keyed]

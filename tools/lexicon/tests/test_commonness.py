@@ -116,7 +116,7 @@ class LeftOut(unittest.TestCase):
 
 
 class Order(unittest.TestCase):
-    def test_commonest_first_readings_together(self):
+    def test_commonest_first_each_reading_at_its_sense_rank(self):
         lines = [Line("est", "ést", "ést", 1, {"NOM"}, False, 9.0),
                  Line("est", "é", "é", 1, {"VER"}, True, 15.0, first=True),
                  Line("cours", "kour", "our", 1, {"VER"}, True, 9.5),
@@ -125,8 +125,8 @@ class Order(unittest.TestCase):
                  Line("ksour", "sour", "our", 1, {"NOM"}, False, 1.0)]
         out = choose(lines, word_key(), Report(), target=5)
         self.assertEqual([(l.headword, l.conjugated) for l in out],
-                         [("est", True), ("est", False), ("abbé", False), ("cours", False),
-                          ("cours", True)])
+                         [("est", True), ("abbé", False), ("cours", False), ("cours", True),
+                          ("est", False)])
         fils = [Line("fils", "fil", "il", 1, {"NOM"}, False, 10.9),
                 Line("fils", "fis", "is", 1, {"NOM"}, False, 10.9, own_lemma=True)]
         self.assertEqual([l.exact for l in choose(fils, word_key(), Report())], ["fis", "fil"])

@@ -51,7 +51,7 @@ class FrenchOrder(unittest.TestCase):
 
 class RhymeKeys(unittest.TestCase):
     def test_rule_examples(self):
-        self.assertEqual(keys(split_ipa("abɛse")), ("ésé", "sé", 3))
+        self.assertEqual(keys(split_ipa("abɛse")), ("èsé", "sé", 3))
         self.assertEqual(keys(split_ipa("ʃəval")), ("val", "al", 2))
         self.assertEqual(keys(split_ipa("pɔʁt")), ("ort", "ort", 1))
         self.assertEqual(keys(split_ipa("ʃɑ̃sɔ̃")), ("anson", "son", 2))
@@ -60,7 +60,25 @@ class RhymeKeys(unittest.TestCase):
 
     def test_final_schwa_dropped_unless_it_is_the_only_vowel(self):
         self.assertEqual(keys(split_ipa("pɔʁtə")), ("ort", "ort", 1))
-        self.assertEqual(keys(split_ipa("lə")), ("leu", "leu", 1))
+        self.assertEqual(keys(split_ipa("lə")), ("le", "le", 1))
+
+    def test_open_and_closed_e_schwa_and_eu_apart(self):
+        # aimé does not rhyme with aimait, nor pleurer richly with serai
+        self.assertNotEqual(keys(split_ipa("ɛme"))[1], keys(split_ipa("ɛmɛ"))[1])
+        self.assertEqual(keys(split_ipa("lɛ")), ("lè", "lè", 1))
+        self.assertNotEqual(keys(split_ipa("plœʁe"))[0], keys(split_ipa("səʁe"))[0])
+        self.assertEqual(keys(split_ipa("səʁe"))[0], "eré")
+        self.assertEqual(keys(split_ipa("dø"))[0], "deu")
+        self.assertEqual(keys(split_ipa("də"))[0], "de")
+        # a schwa before u is said, and written, eu: "eu" reads one way
+        self.assertEqual(readings(keys(split_ipa("ʁəy"))[0]), [("ʁ", "ø", "y")])
+
+    def test_w_before_the_last_vowel_is_part_of_the_rhyme(self):
+        self.assertEqual(keys(split_ipa("vwaʁ")), ("war", "war", 1))
+        self.assertEqual(keys(split_ipa("ɛspwaʁ"))[1], "war")
+        self.assertEqual(keys(split_ipa("ʁəɡaʁ"))[1], "ar")
+        self.assertEqual(keys(split_ipa("ʒwa")), ("jwa", "wa", 1))
+        self.assertEqual(keys(split_ipa("lwɛ̃"))[1], "win")
 
     def test_voice_marks_are_ignored(self):
         self.assertEqual(split_ipa("ʃəvˈal"), split_ipa("ʃəval"))
@@ -95,7 +113,7 @@ class Notation(unittest.TestCase):
             self.assertEqual(keys(split_ipa(ipa))[0], exact, ipa)
 
     def test_every_short_sequence_reads_back_one_way(self):
-        classes = ["a", "e", "i", "o", "u", "y", "ø", "ɑ̃", "ɔ̃", "ɛ̃", "p", "b", "t", "d", "k", "ɡ",
+        classes = ["a", "e", "ɛ", "ə", "i", "o", "u", "y", "ø", "ɑ̃", "ɔ̃", "ɛ̃", "p", "b", "t", "d", "k", "ɡ",
                    "f", "v", "s", "z", "m", "n", "l", "ʃ", "ʒ", "ʁ", "ɲ", "ŋ", "j", "w", "ɥ"]
         seqs = [(a,) for a in classes] + [(a, b) for a in classes for b in classes]
         seqs += [(a, b, c) for a in classes for b in ("n", "ɡ", "y", "ɥ", "ɑ̃", "i", "ɲ", "ŋ") for c in classes]

@@ -8,8 +8,10 @@ from lexbuild.phonemes import readings
 from lexbuild.searchkey import written_tail
 from lexbuild.wordlist import read_capacity
 
-SOUND = re.compile(r"^[a-zéï]+$")
-CATEGORIES = {"NOM", "VER", "ADJ", "ADV", "PRO", "PRE", "CONJ", "INT", "LOC", "ONO", "PREF", "SUF"}
+ETRE_AVOIR_FORMS = {"est", "a", "soit", "étais", "sommes", "as", "aura", "auras", "avions", "fût", "été", "eu",
+                    "eus", "eue", "eues", "es", "suis", "être", "avoir"}
+SOUND = re.compile(r"^[a-zéèï]+$")
+CATEGORIES = {"NOM", "VER", "ADJ", "ADV", "PRO", "PRE", "CONJ", "INT", "LOC", "ONO", "PREF", "SUF", "NPR", "ANC"}
 
 
 class WordListFormat(unittest.TestCase):
@@ -43,18 +45,32 @@ class WordListFormat(unittest.TestCase):
             self.assertEqual(fields[2], written_tail(head), head)
 
     def test_headwords_are_plain_lower_case_words(self):
-        for head, _ in word_rows():
+        for head, fields in word_rows():
+            if "NPR" in fields[5].split(";"):
+                self.assertTrue(head[0].isupper(), head)  # a name keeps its capital
+                continue
             self.assertEqual(head, head.lower())
             self.assertFalse(re.search(r"[0-9@]", head), head)
             self.assertFalse(head.startswith((" ", "-")), head)
 
-    def test_commonest_first_readings_together_no_duplicate_lines(self):
+    def test_commonest_first_each_reading_at_its_own_rank_no_duplicate_lines(self):
         rows = word_rows()
         position = {}
         for i, (h, _) in enumerate(rows):
             position.setdefault(h, i)
-        for i, (h, _) in enumerate(rows):
-            self.assertTrue(i == position[h] or rows[i - 1][0] == h, "lines of %s apart" % h)
+        # a headword's first line is not a conjugated reading when it has another
+        # ("portions" the noun); its other readings stand at their own sense's rank:
+        # "talent" of taler far after "talent" the noun
+        readings = {}
+        for h, f in rows:
+            readings.setdefault(h, []).append(f)
+        for h, lines in readings.items():
+            # être and avoir come first ("est", "a", "soit", "sommes", "avions", "fût")
+            if any(l[3] == "0" for l in lines) and h not in ETRE_AVOIR_FORMS:
+                self.assertEqual(lines[0][3], "0", h)
+        talent = [i for i, (h, f) in enumerate(rows) if h == "talent"]
+        self.assertEqual(len(talent), 2)
+        self.assertGreater(talent[1] - talent[0], 1000)
         for common, rare in [("amour", "giaour"), ("jours", "ksour"), ("prière", "chaumière"),
                              ("semble", "fusionnait"), ("être", "abbé"),
                              # an English loan after the French rhymes of "cœur"
@@ -160,7 +176,7 @@ class Pronunciations(unittest.TestCase):
 
     def test_homographs_give_the_expected_reading_first(self):
         """A search takes the sound of the first line whose written tail fits."""
-        first = {"est": "é", "as": "a", "portions": "sïon", "président": "idan", "fils": "fis",
+        first = {"est": "è", "as": "a", "portions": "sïon", "président": "idan", "fils": "fis",
                  "couvent": "ouvan", "content": "ontan", "supporter": "rté", "poster": "sté"}
         for word, exact in first.items():
             self.assertEqual(self._lines(word)[0][0], exact, word)
