@@ -136,7 +136,7 @@ def main(argv=None):
     p = argparse.ArgumentParser(description="Build the data items of meaning.")
     p.add_argument("--cache", default=os.path.join(HERE, "cache"))
     p.add_argument("--repo", default=REPO)
-    p.add_argument("--couplets-tool", default=os.path.join(REPO, "build", "tools", "couplets", "make_couplets"))
+    p.add_argument("--couplets-tool", default=os.path.join(REPO, "build", "src", "meaning", "make_couplets"))
     p.add_argument("--only", choices=("definitions", "couplets", "themes"))
     args = p.parse_args(argv)
     src = Sources(args.cache)
