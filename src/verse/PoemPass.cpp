@@ -35,7 +35,7 @@ QList<QList<int>> readingsOf(const PoemLine &line, int index, const VerseOverrid
     QList<QList<int>> readings;
     for (int w = 0; w < line.scan.words.size(); ++w) {
         const auto found = overrides.constFind({index, w});
-        readings.append(found != overrides.constEnd() ? QList<int> {found.value()} : line.scan.words[w].counts);
+        readings.append(found != overrides.constEnd() ? QList<int> {found.value()} : line.scan.words[w].counts.toList());
     }
     return readings;
 }
@@ -178,8 +178,24 @@ void applyChoice(PoemLine &line, const std::optional<QList<int>> &choice, const 
         syllables += count;
     }
     line.scan.syllables = syllables;
-    if (line.scan.possibleCounts != r.possible)
-        line.scan.possibleCounts = r.possible;
+    // Shared with the readings, not copied.
+    line.scan.possibleCounts = r.possible;
+}
+
+// The strings a line keeps that many lines share (its sound, its
+// categories, its rhyme key) taken from the pool, so that a long poem holds
+// each once.
+QString pooled(const QString &text, QSet<QString> &pool)
+{
+    return text.isEmpty() ? text : *pool.insert(text);
+}
+
+void shareStrings(LineScan &scan, const QString &rhymeKey, QSet<QString> &pool)
+{
+    scan.rhymeKey = rhymeKey;
+    scan.exactSound = pooled(scan.exactSound, pool);
+    scan.approxSound = pooled(scan.approxSound, pool);
+    scan.categories = pooled(scan.categories, pool);
 }
 
 void chooseReadings(QList<PoemLine> &lines, const VerseOverrides &overrides, QList<int> &poemMetres,
@@ -198,13 +214,15 @@ void chooseReadings(QList<PoemLine> &lines, const VerseOverrides &overrides, QLi
         if (cache.stale[i]) {
             cache.readings[i] = lineReadingsOf(lines[i], i, overrides);
             cache.readings[i].scanId = ++cache.lastScanId;
-            cache.readings[i].wordKey = (quint64(qHash(lines[i].scan.rhymeWord.toLower(), 1)) << 32)
-                ^ quint64(qHash(lines[i].scan.rhymeWord.toLower(), 7)) ^ CategoryClass(lines[i].scan.categories).unicode();
+            const QString rhymeWord = lines[i].scan.rhymeWord().toLower();
+            cache.readings[i].wordKey = (quint64(qHash(rhymeWord, 1)) << 32)
+                ^ quint64(qHash(rhymeWord, 7)) ^ CategoryClass(lines[i].scan.categories).unicode();
             const QString &key = lines[i].scan.rhymeKey;
             auto id = cache.rhymeIds.constFind(key);
             if (id == cache.rhymeIds.constEnd())
                 id = cache.rhymeIds.insert(key, int(cache.rhymeIds.size()));
             cache.readings[i].rhymeId = id.value();
+            shareStrings(lines[i].scan, id.key(), cache.shared);
             const QString bare = BareRhymeKeyOf(lines[i].scan);
             auto bareId = cache.rhymeIds.constFind(bare);
             if (bareId == cache.rhymeIds.constEnd())
@@ -362,7 +380,7 @@ QString genreMark(RhymeGenre genre) { return genre == RhymeGenre::Feminine ? QSt
 
 QString RhymeKeyOf(const LineScan &scan)
 {
-    return RhymeKeyOfPhonemes(scan.soundPhonemes, scan.genre);
+    return RhymeKeyOfPhonemes(scan.soundPhonemes(), scan.genre);
 }
 
 QString RhymeKeyOfPhonemes(const QStringList &phonemes, RhymeGenre genre)
@@ -375,7 +393,7 @@ QString RhymeKeyOfPhonemes(const QStringList &phonemes, RhymeGenre genre)
 
 QString BareRhymeKeyOf(const LineScan &scan)
 {
-    QStringList part = RhymePart(scan.soundPhonemes);
+    QStringList part = RhymePart(scan.soundPhonemes());
     if (endsOnBareE(part))
         part = {QStringLiteral("\u00E9")};
     return part.join(QLatin1Char('.')) + genreMark(scan.genre);
@@ -401,13 +419,17 @@ QString RhymeLetter(int n)
 
 // Phonemes shared from the end by two lines' words when either is read in
 // another of its pronunciations.
-int sharedByOtherSounds(const LineScan &a, const LineScan &b)
+// Phonemes two lines' words share from the end, in the pronunciations
+// they are read in or in any other.
+int sharedSounds(const LineScan &a, const LineScan &b)
 {
-    int shared = 0;
+    const QStringList aPhonemes = a.soundPhonemes();
+    const QStringList bPhonemes = b.soundPhonemes();
+    int shared = SharedFromEnd(aPhonemes, bPhonemes);
     for (const QString &sound : a.otherSounds)
-        shared = std::max(shared, SharedFromEnd(SoundPhonemes(sound), b.soundPhonemes));
+        shared = std::max(shared, SharedFromEnd(SoundPhonemes(sound), bPhonemes));
     for (const QString &sound : b.otherSounds)
-        shared = std::max(shared, SharedFromEnd(a.soundPhonemes, SoundPhonemes(sound)));
+        shared = std::max(shared, SharedFromEnd(aPhonemes, SoundPhonemes(sound)));
     return shared;
 }
 
@@ -505,8 +527,7 @@ QList<int> groupRhymes(QList<PoemLine> &lines, PoemPassCache &cache)
         LineReadings &r = cache.readings[i];
         const quint32 partnerId = cache.readings[line.partner].scanId;
         if (r.qualityPartnerId != partnerId) {
-            const int shared = std::max(SharedFromEnd(line.scan.soundPhonemes, lines[line.partner].scan.soundPhonemes),
-                                        sharedByOtherSounds(line.scan, lines[line.partner].scan));
+            const int shared = sharedSounds(line.scan, lines[line.partner].scan);
             r.quality = shared >= 3 ? RhymeQuality::Rich : shared == 2 ? RhymeQuality::Sufficient : RhymeQuality::Poor;
             r.qualityPartnerId = partnerId;
         }
@@ -578,11 +599,11 @@ void addCaesuraWarning(PoemLine &line, const LineScan &scan, const CaesuraFault 
         return;
     case CaesuraFault::InsideWord:
         addWarning(line, VerseWarningCode::Caesura, fault.word,
-                   QStringLiteral("La c\u00E9sure apr\u00E8s la %1e syllabe tombe dans le mot \u00AB %2 \u00BB.").arg(at).arg(scan.words[fault.word].text));
+                   QStringLiteral("La c\u00E9sure apr\u00E8s la %1e syllabe tombe dans le mot \u00AB %2 \u00BB.").arg(at).arg(scan.wordText(fault.word)));
         return;
     case CaesuraFault::OnMuteE:
         addWarning(line, VerseWarningCode::Caesura, fault.word,
-                   QStringLiteral("La c\u00E9sure apr\u00E8s la %1e syllabe tombe sur un e muet (\u00AB %2 \u00BB).").arg(at).arg(scan.words[fault.word].text));
+                   QStringLiteral("La c\u00E9sure apr\u00E8s la %1e syllabe tombe sur un e muet (\u00AB %2 \u00BB).").arg(at).arg(scan.wordText(fault.word)));
         return;
     }
 }
@@ -628,7 +649,7 @@ quint32 optionBits(const VerseOptions &options)
 // since the last pass: a keystroke in a long poem formats the warnings of
 // the few lines it touches, not of all of them.
 void checkLine(QList<PoemLine> &lines, int i, const VerseOptions &options, int previous, int sameWordAs, int tenAt,
-               LineReadings &cached, const PoemPassCache &cache)
+               LineReadings &cached, PoemPassCache &cache)
 {
     PoemLine &line = lines[i];
     LineScan &scan = line.scan;
@@ -667,29 +688,33 @@ void checkLine(QList<PoemLine> &lines, int i, const VerseOptions &options, int p
     if (options.hiatus) {
         for (int w : scan.hiatusAt)
             addWarning(line, VerseWarningCode::Hiatus, w,
-                       QStringLiteral("Hiatus : \u00AB %1 \u00BB devant \u00AB %2 \u00BB.").arg(scan.words[w].text, scan.words[w + 1].text));
+                       QStringLiteral("Hiatus : \u00AB %1 \u00BB devant \u00AB %2 \u00BB.").arg(scan.wordText(w), scan.wordText(w + 1)));
     }
     if (options.muteAfterVowel) {
         for (int w : scan.muteAfterVowelAt)
             addWarning(line, VerseWarningCode::MuteAfterVowel, w,
-                       QStringLiteral("E muet apr\u00E8s une voyelle, non \u00E9lid\u00E9 : \u00AB %1 \u00BB devant \u00AB %2 \u00BB.").arg(scan.words[w].text, scan.words[w + 1].text));
+                       QStringLiteral("E muet apr\u00E8s une voyelle, non \u00E9lid\u00E9 : \u00AB %1 \u00BB devant \u00AB %2 \u00BB.").arg(scan.wordText(w), scan.wordText(w + 1)));
     }
     if (plural)
         addWarning(line, VerseWarningCode::SingularPlural, int(scan.words.size()) - 1,
                    QStringLiteral("Un singulier rime avec un pluriel (\u00AB %1 \u00BB, \u00AB %2 \u00BB) : rime pour l\u2019\u0153il.")
-                       .arg(other->rhymeWord, scan.rhymeWord));
+                       .arg(other->rhymeWord(), scan.rhymeWord()));
     if (weak)
         addWarning(line, VerseWarningCode::WeakRhyme, int(scan.words.size()) - 1,
                    QStringLiteral("Rime insuffisante (\u00AB %1 \u00BB, \u00AB %2 \u00BB) : pas de consonne d\u2019appui devant \u00E9.")
-                       .arg(other->rhymeWord, scan.rhymeWord));
+                       .arg(other->rhymeWord(), scan.rhymeWord()));
     if (self)
         addWarning(line, VerseWarningCode::SelfRhyme, int(scan.words.size()) - 1,
-                   QStringLiteral("\u00AB %1 \u00BB rime avec lui-m\u00EAme.").arg(scan.rhymeWord));
+                   QStringLiteral("\u00AB %1 \u00BB rime avec lui-m\u00EAme.").arg(scan.rhymeWord()));
     if (alternation)
         addWarning(line, VerseWarningCode::GenreAlternation, -1,
                    scan.genre == RhymeGenre::Feminine
                        ? QStringLiteral("Deux rimes f\u00E9minines diff\u00E9rentes se suivent : les genres doivent alterner.")
                        : QStringLiteral("Deux rimes masculines diff\u00E9rentes se suivent : les genres doivent alterner."));
+    // The same texts come back line after line ("« tombe » rime avec
+    // lui-même."): each is kept once.
+    for (VerseWarning &warning : line.warnings)
+        warning.text = pooled(warning.text, cache.shared);
 }
 } // namespace
 

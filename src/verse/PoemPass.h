@@ -5,6 +5,7 @@
 #include "verse/VerseTypes.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -54,6 +55,7 @@ struct PoemPassCache {
     QList<LineReadings> readings;
     QList<bool> stale;
     QHash<QString, int> rhymeIds; // each rhyme key met so far, numbered
+    QSet<QString> shared;         // the sounds, categories and warning texts lines share
     quint32 lastScanId = 0;
 };
 
