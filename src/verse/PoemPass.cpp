@@ -104,11 +104,20 @@ QList<int> sumsOf(const QList<QList<int>> &readings)
 // metres (a fable) every count a fair share of lines uses.
 QList<int> metresOf(const QList<int> &counts)
 {
-    QHash<int, int> histogram;
-    for (int c : counts)
-        ++histogram[c];
+    // Counts of a real line fit a small table; a hash takes the others.
+    std::array<int, 64> small {};
+    QHash<int, int> large;
+    for (int c : counts) {
+        if (c >= 0 && c < int(small.size()))
+            ++small[std::size_t(c)];
+        else
+            ++large[c];
+    }
     QList<std::pair<int, int>> byFrequency;
-    for (auto it = histogram.cbegin(); it != histogram.cend(); ++it)
+    for (int c = 0; c < int(small.size()); ++c)
+        if (small[std::size_t(c)] > 0)
+            byFrequency.append({small[std::size_t(c)], c});
+    for (auto it = large.cbegin(); it != large.cend(); ++it)
         byFrequency.append({it.value(), it.key()});
     std::sort(byFrequency.begin(), byFrequency.end(), [](auto a, auto b) { return a.first != b.first ? a.first > b.first : a.second > b.second; });
     QList<int> metres;
@@ -214,9 +223,12 @@ void chooseReadings(QList<PoemLine> &lines, const VerseOverrides &overrides, QLi
         if (cache.stale[i]) {
             cache.readings[i] = lineReadingsOf(lines[i], i, overrides);
             cache.readings[i].scanId = ++cache.lastScanId;
-            const QString rhymeWord = lines[i].scan.rhymeWord().toLower();
-            cache.readings[i].wordKey = (quint64(qHash(rhymeWord, 1)) << 32)
-                ^ quint64(qHash(rhymeWord, 7)) ^ CategoryClass(lines[i].scan.categories).unicode();
+            // The rhyme word in the sense the line gives it, numbered.
+            const QString rhymeWord = lines[i].scan.rhymeWord().toLower() + CategoryClass(lines[i].scan.categories);
+            auto wordId = cache.wordIds.constFind(rhymeWord);
+            if (wordId == cache.wordIds.constEnd())
+                wordId = cache.wordIds.insert(rhymeWord, int(cache.wordIds.size()));
+            cache.readings[i].wordId = wordId.value();
             const QString &key = lines[i].scan.rhymeKey;
             auto id = cache.rhymeIds.constFind(key);
             if (id == cache.rhymeIds.constEnd())
@@ -402,7 +414,7 @@ QString BareRhymeKeyOf(const LineScan &scan)
 namespace {
 
 // "A", "B", … "Z", "AA", "AB", …, each made once per thread.
-QString RhymeLetter(int n)
+const QString &RhymeLetter(int n)
 {
     thread_local QList<QString> made;
     while (made.size() <= n) {
@@ -414,7 +426,7 @@ QString RhymeLetter(int n)
         } while (k >= 0);
         made.append(letter);
     }
-    return made[n];
+    return made.at(n);
 }
 
 // Phonemes shared from the end by two lines' words when either is read in
@@ -517,10 +529,16 @@ QList<int> groupRhymes(QList<PoemLine> &lines, PoemPassCache &cache)
     }
     for (int i = 0; i < count; ++i) {
         const int g = groupOf[i];
-        if (g < 0 || size[g] < 2)
+        if (g < 0 || size[g] < 2) {
+            if (!lines[i].rhymeLetter.isEmpty())
+                lines[i].rhymeLetter.clear();
             continue;
+        }
         PoemLine &line = lines[i];
-        line.rhymeLetter = RhymeLetter(letterOf[g]);
+        // Most lines keep their letter from one keystroke to the next.
+        const QString &letter = RhymeLetter(letterOf[g]);
+        if (line.rhymeLetter != letter)
+            line.rhymeLetter = letter;
         line.partner = last[g] >= 0 ? last[g] : second[g];
         last[g] = i;
         // The quality is kept while the line and its partner are unchanged.
@@ -535,19 +553,14 @@ QList<int> groupRhymes(QList<PoemLine> &lines, PoemPassCache &cache)
     }
     // The same word in the same sense earlier in the same rhyme.
     QList<int> sameWord(count, -1);
-    QHash<quint64, int> lastOfWord;
-    lastOfWord.reserve(count);
+    QList<int> lastOfWord(cache.wordIds.size(), -1);
     for (int i = 0; i < count; ++i) {
         if (groupOf[i] < 0 || size[groupOf[i]] < 2)
             continue;
-        auto found = lastOfWord.find(cache.readings[i].wordKey);
-        if (found == lastOfWord.end()) {
-            lastOfWord.insert(cache.readings[i].wordKey, i);
-            continue;
-        }
-        if (groupOf[*found] == groupOf[i])
-            sameWord[i] = *found;
-        *found = i;
+        int &found = lastOfWord[cache.readings[i].wordId];
+        if (found >= 0 && groupOf[found] == groupOf[i])
+            sameWord[i] = found;
+        found = i;
     }
     return sameWord;
 }
@@ -722,10 +735,10 @@ void RunPoemPassInPlace(QList<PoemLine> &lines, QList<int> &metres, const VerseO
                         const VerseOverrides &overrides, PoemPassCache &cache)
 {
     // The warnings stay until their line is checked again (checkLine).
+    // A line keeps its rhyme letter until the rhymes are grouped again
+    // (groupRhymes), which leaves most as they were.
     for (PoemLine &line : lines) {
         line.metre = 0;
-        if (!line.rhymeLetter.isEmpty())
-            line.rhymeLetter.clear();
         line.partner = -1;
         line.quality.reset();
     }

@@ -34,6 +34,7 @@ void PoemScanner::setText(const QString &text)
     m_cache.readings = QList<LineReadings>(lines.size());
     m_cache.rhymeIds.clear();
     m_cache.shared.clear();
+    m_cache.wordIds.clear();
     for (const QString &line : lines)
         m_lines.append(lineOf(ScanLine(m_lexicon, line)));
     runPoemPass();
