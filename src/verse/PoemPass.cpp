@@ -7,6 +7,7 @@
 #include <array>
 #include <utility>
 #include <map>
+#include <vector>
 
 namespace {
 // Lines of one sound share a letter across the whole poem, as a prosody
@@ -102,7 +103,7 @@ QList<int> sumsOf(const QList<QList<int>> &readings)
 
 // The metres of a set of lines: the commonest count, and in a poem of mixed
 // metres (a fable) every count a fair share of lines uses.
-QList<int> metresOf(const QList<int> &counts)
+QList<int> metresOf(const std::vector<int> &counts)
 {
     // Counts of a real line fit a small table; a hash takes the others.
     std::array<int, 64> small {};
@@ -214,50 +215,52 @@ void chooseReadings(QList<PoemLine> &lines, const VerseOverrides &overrides, QLi
         cache.readings.resize(lines.size());
         cache.stale = QList<bool>(lines.size(), true);
     }
-    const QList<LineReadings> &readings = cache.readings;
-    QList<int> preferred;
-    preferred.reserve(lines.size());
-    QList<const QList<int> *> possible;
-    possible.reserve(lines.size());
+    PoemLine *const poem = lines.data();
+    LineReadings *const readings = cache.readings.data();
+    bool *const stale = cache.stale.data();
+    std::vector<int> preferred;
+    preferred.reserve(std::size_t(lines.size()));
+    std::vector<const QList<int> *> possible;
+    possible.reserve(std::size_t(lines.size()));
     for (int i = 0; i < lines.size(); ++i) {
-        if (cache.stale[i]) {
-            cache.readings[i] = lineReadingsOf(lines[i], i, overrides);
-            cache.readings[i].scanId = ++cache.lastScanId;
+        if (stale[i]) {
+            readings[i] = lineReadingsOf(poem[i], i, overrides);
+            readings[i].scanId = ++cache.lastScanId;
             // The rhyme word in the sense the line gives it, numbered.
-            const QString rhymeWord = lines[i].scan.rhymeWord().toLower() + CategoryClass(lines[i].scan.categories);
+            const QString rhymeWord = poem[i].scan.rhymeWord().toLower() + CategoryClass(poem[i].scan.categories);
             auto wordId = cache.wordIds.constFind(rhymeWord);
             if (wordId == cache.wordIds.constEnd())
                 wordId = cache.wordIds.insert(rhymeWord, int(cache.wordIds.size()));
-            cache.readings[i].wordId = wordId.value();
-            const QString &key = lines[i].scan.rhymeKey;
+            readings[i].wordId = wordId.value();
+            const QString &key = poem[i].scan.rhymeKey;
             auto id = cache.rhymeIds.constFind(key);
             if (id == cache.rhymeIds.constEnd())
                 id = cache.rhymeIds.insert(key, int(cache.rhymeIds.size()));
-            cache.readings[i].rhymeId = id.value();
-            shareStrings(lines[i].scan, id.key(), cache.shared);
-            const QString bare = BareRhymeKeyOf(lines[i].scan);
+            readings[i].rhymeId = id.value();
+            shareStrings(poem[i].scan, id.key(), cache.shared);
+            const QString bare = BareRhymeKeyOf(poem[i].scan);
             auto bareId = cache.rhymeIds.constFind(bare);
             if (bareId == cache.rhymeIds.constEnd())
                 bareId = cache.rhymeIds.insert(bare, int(cache.rhymeIds.size()));
-            cache.readings[i].bareRhymeId = bareId.value();
-            for (const QString &sound : lines[i].scan.otherSounds) {
-                const QString other = RhymeKeyOfPhonemes(SoundPhonemes(sound), lines[i].scan.genre);
+            readings[i].bareRhymeId = bareId.value();
+            for (const QString &sound : poem[i].scan.otherSounds) {
+                const QString other = RhymeKeyOfPhonemes(SoundPhonemes(sound), poem[i].scan.genre);
                 auto otherId = cache.rhymeIds.constFind(other);
                 if (otherId == cache.rhymeIds.constEnd())
                     otherId = cache.rhymeIds.insert(other, int(cache.rhymeIds.size()));
-                cache.readings[i].otherRhymeIds.append(otherId.value());
+                readings[i].otherRhymeIds.append(otherId.value());
             }
-            cache.stale[i] = false;
+            stale[i] = false;
         }
-        if (!lines[i].scan.blank()) {
-            preferred.append(readings[i].preferred);
-            possible.append(&readings[i].possible);
+        if (!poem[i].scan.blank()) {
+            preferred.push_back(readings[i].preferred);
+            possible.push_back(&readings[i].possible);
         }
     }
     // A line that can be read in the commonest count votes for it.
     const QList<int> first = metresOf(preferred);
     if (!first.isEmpty()) {
-        for (int k = 0; k < preferred.size(); ++k)
+        for (std::size_t k = 0; k < preferred.size(); ++k)
             if (possible[k]->contains(first.front()))
                 preferred[k] = first.front();
     }
@@ -271,14 +274,14 @@ void chooseReadings(QList<PoemLine> &lines, const VerseOverrides &overrides, QLi
         bool uniform = true;
         std::array<quint16, 32> uses {};   // lines of each count
     };
-    QList<StanzaCount> stanzaCounts;
+    std::vector<StanzaCount> stanzaCounts;
     for (int i = 0; i < lines.size(); ++i) {
-        if (lines[i].scan.blank())
+        if (poem[i].scan.blank())
             continue;
-        const int stanza = lines[i].stanza;
-        if (stanzaCounts.size() <= stanza)
-            stanzaCounts.resize(stanza + 1);
-        StanzaCount &sc = stanzaCounts[stanza];
+        const int stanza = poem[i].stanza;
+        if (int(stanzaCounts.size()) <= stanza)
+            stanzaCounts.resize(std::size_t(stanza) + 1);
+        StanzaCount &sc = stanzaCounts[std::size_t(stanza)];
         const int c = readings[i].preferred;
         if (sc.size == 0)
             sc.count = c;
@@ -291,8 +294,8 @@ void chooseReadings(QList<PoemLine> &lines, const VerseOverrides &overrides, QLi
     // Free verse of mixed metres (a fable): any of the classical metres.
     static const QList<int> classicalMetres = {12, 10, 8, 7, 6, 5, 4, 3, 2};
     const bool freeMixture = poemMetres.size() >= 3;
-    QList<QList<int>> metresOfStanza(stanzaCounts.size());
-    for (qsizetype k = 0; k < stanzaCounts.size(); ++k) {
+    std::vector<QList<int>> metresOfStanza(stanzaCounts.size());
+    for (std::size_t k = 0; k < stanzaCounts.size(); ++k) {
         const StanzaCount &inStanza = stanzaCounts[k];
         QList<int> &metres = metresOfStanza[k];
         metres = poemMetres;
@@ -307,18 +310,21 @@ void chooseReadings(QList<PoemLine> &lines, const VerseOverrides &overrides, QLi
                 if (!metres.contains(m))
                     metres.append(m);
     }
-    QList<quint64> metresKey(metresOfStanza.size());
-    for (qsizetype k = 0; k < metresOfStanza.size(); ++k)
-        metresKey[k] = qHashRange(metresOfStanza[k].cbegin(), metresOfStanza[k].cend(), 17);
+    // Most stanzas use the poem's own metres, hashed once.
+    const quint64 poemKey = qHashRange(poemMetres.cbegin(), poemMetres.cend(), 17);
+    std::vector<quint64> metresKey(metresOfStanza.size());
+    for (std::size_t k = 0; k < metresOfStanza.size(); ++k)
+        metresKey[k] = metresOfStanza[k].isSharedWith(poemMetres) ? poemKey
+                                                                   : qHashRange(metresOfStanza[k].cbegin(), metresOfStanza[k].cend(), 17);
     for (int i = 0; i < lines.size(); ++i) {
-        PoemLine &line = lines[i];
+        PoemLine &line = poem[i];
         if (line.scan.blank())
             continue;
-        LineReadings &r = cache.readings[i];
-        const QList<int> &metres = metresOfStanza[line.stanza];
+        LineReadings &r = readings[i];
+        const QList<int> &metres = metresOfStanza[std::size_t(line.stanza)];
         // Its scan and its stanza's metres unchanged: the line keeps the
         // reading the last pass gave it.
-        const quint64 appliedFor = (quint64(r.scanId) << 32) ^ metresKey[line.stanza];
+        const quint64 appliedFor = (quint64(r.scanId) << 32) ^ metresKey[std::size_t(line.stanza)];
         if (r.appliedFor == appliedFor && r.appliedMetre >= 0) {
             line.metre = r.appliedMetre;
             continue;
@@ -449,19 +455,21 @@ int sharedSounds(const LineScan &a, const LineScan &b)
 // ("hélas" with its s) when an earlier line already rhymes on it. Returns,
 // for each line, the earlier line whose rhyme word is the same word in the
 // same sense, -1 when none.
-QList<int> groupRhymes(QList<PoemLine> &lines, PoemPassCache &cache)
+std::vector<int> groupRhymes(QList<PoemLine> &lines, PoemPassCache &cache)
 {
+    PoemLine *const poem = lines.data();
+    LineReadings *const readings = cache.readings.data();
     // Flat tables, one entry per line or per group: a keystroke in a long
     // poem allocates a handful of lists, not one per rhyme.
     const int count = int(lines.size());
-    QList<int> groupById(cache.rhymeIds.size(), -1); // one group per sound
-    QList<int> groupOf(count, -1);
-    QList<int> size;
+    std::vector<int> groupById(std::size_t(cache.rhymeIds.size()), -1); // one group per sound
+    std::vector<int> groupOf(std::size_t(count), -1);
+    std::vector<int> size;
     for (int i = 0; i < count; ++i) {
-        const LineScan &scan = lines[i].scan;
+        const LineScan &scan = poem[i].scan;
         if (scan.blank() || scan.lastVowel.isEmpty())
             continue;
-        const LineReadings &r = cache.readings[i];
+        const LineReadings &r = readings[i];
         int chosen = groupById[r.rhymeId];
         for (int other : r.otherRhymeIds) {
             if (chosen >= 0)
@@ -470,7 +478,7 @@ QList<int> groupRhymes(QList<PoemLine> &lines, PoemPassCache &cache)
         }
         if (chosen < 0) {
             chosen = int(size.size());
-            size.append(0);
+            size.push_back(0);
             groupById[r.rhymeId] = chosen;
         }
         ++size[chosen];
@@ -482,11 +490,11 @@ QList<int> groupRhymes(QList<PoemLine> &lines, PoemPassCache &cache)
         groupOf[line] = into;
     };
     // Lines still alone pair on the bare vowel, with the nearest alone before.
-    QList<int> aloneByBare(cache.rhymeIds.size(), -1);
+    std::vector<int> aloneByBare(std::size_t(cache.rhymeIds.size()), -1);
     for (int i = 0; i < count; ++i) {
         if (groupOf[i] < 0 || size[groupOf[i]] != 1)
             continue;
-        const int bare = cache.readings[i].bareRhymeId;
+        const int bare = readings[i].bareRhymeId;
         const int earlier = aloneByBare[bare];
         if (earlier >= 0 && size[groupOf[earlier]] == 1) {
             join(i, groupOf[earlier]);
@@ -500,10 +508,10 @@ QList<int> groupRhymes(QList<PoemLine> &lines, PoemPassCache &cache)
     for (int i = 0; i < count; ++i) {
         if (groupOf[i] < 0 || size[groupOf[i]] != 1)
             continue;
-        const int bare = cache.readings[i].bareRhymeId;
+        const int bare = readings[i].bareRhymeId;
         for (int k = i - 1; k >= std::max(0, i - 4); --k) {
             const int other = groupOf[k];
-            if (other >= 0 && other != groupOf[i] && size[other] >= 2 && cache.readings[k].bareRhymeId == bare) {
+            if (other >= 0 && other != groupOf[i] && size[other] >= 2 && readings[k].bareRhymeId == bare) {
                 join(i, other);
                 break;
             }
@@ -511,10 +519,10 @@ QList<int> groupRhymes(QList<PoemLine> &lines, PoemPassCache &cache)
     }
     // Letters in order of first appearance; each line's partner is the
     // line of its rhyme before it, or the second one for the first.
-    QList<int> last(size.size(), -1);
-    QList<int> second(size.size(), -1);
-    QList<int> first(size.size(), -1);
-    QList<int> letterOf(size.size(), -1);
+    std::vector<int> last(size.size(), -1);
+    std::vector<int> second(size.size(), -1);
+    std::vector<int> first(size.size(), -1);
+    std::vector<int> letterOf(size.size(), -1);
     int letters = 0;
     for (int i = 0; i < count; ++i) {
         const int g = groupOf[i];
@@ -530,11 +538,11 @@ QList<int> groupRhymes(QList<PoemLine> &lines, PoemPassCache &cache)
     for (int i = 0; i < count; ++i) {
         const int g = groupOf[i];
         if (g < 0 || size[g] < 2) {
-            if (!lines[i].rhymeLetter.isEmpty())
-                lines[i].rhymeLetter.clear();
+            if (!poem[i].rhymeLetter.isEmpty())
+                poem[i].rhymeLetter.clear();
             continue;
         }
-        PoemLine &line = lines[i];
+        PoemLine &line = poem[i];
         // Most lines keep their letter from one keystroke to the next.
         const QString &letter = RhymeLetter(letterOf[g]);
         if (line.rhymeLetter != letter)
@@ -542,22 +550,22 @@ QList<int> groupRhymes(QList<PoemLine> &lines, PoemPassCache &cache)
         line.partner = last[g] >= 0 ? last[g] : second[g];
         last[g] = i;
         // The quality is kept while the line and its partner are unchanged.
-        LineReadings &r = cache.readings[i];
-        const quint32 partnerId = cache.readings[line.partner].scanId;
+        LineReadings &r = readings[i];
+        const quint32 partnerId = readings[line.partner].scanId;
         if (r.qualityPartnerId != partnerId) {
-            const int shared = sharedSounds(line.scan, lines[line.partner].scan);
+            const int shared = sharedSounds(line.scan, poem[line.partner].scan);
             r.quality = shared >= 3 ? RhymeQuality::Rich : shared == 2 ? RhymeQuality::Sufficient : RhymeQuality::Poor;
             r.qualityPartnerId = partnerId;
         }
         line.quality = r.quality;
     }
     // The same word in the same sense earlier in the same rhyme.
-    QList<int> sameWord(count, -1);
-    QList<int> lastOfWord(cache.wordIds.size(), -1);
+    std::vector<int> sameWord(std::size_t(count), -1);
+    std::vector<int> lastOfWord(std::size_t(cache.wordIds.size()), -1);
     for (int i = 0; i < count; ++i) {
         if (groupOf[i] < 0 || size[groupOf[i]] < 2)
             continue;
-        int &found = lastOfWord[cache.readings[i].wordId];
+        int &found = lastOfWord[readings[i].wordId];
         if (found >= 0 && groupOf[found] == groupOf[i])
             sameWord[i] = found;
         found = i;
@@ -664,22 +672,23 @@ quint32 optionBits(const VerseOptions &options)
 void checkLine(QList<PoemLine> &lines, int i, const VerseOptions &options, int previous, int sameWordAs, int tenAt,
                LineReadings &cached, PoemPassCache &cache)
 {
-    PoemLine &line = lines[i];
+    PoemLine *const poem = lines.data();
+    PoemLine &line = poem[i];
     LineScan &scan = line.scan;
     const bool offMetre = options.offMetre && line.metre > 0 && scan.syllables != line.metre && !shortLineByDesign(line);
     const bool judged = (line.metre == 12 || line.metre == 10) && scan.syllables == line.metre;
     const int at = judged ? (line.metre == 12 ? 6 : tenAt) : scan.syllables / 2;
     const bool paired = line.partner >= 0 && line.partner < i;
-    const LineScan *other = paired ? &lines[line.partner].scan : nullptr;
+    const LineScan *other = paired ? &poem[line.partner].scan : nullptr;
     const bool plural = paired && options.singularPlural && pluralEnding(scan) != pluralEnding(*other) && !samePluralNearby(lines, i);
     const bool weak = paired && options.weakRhyme && line.quality == RhymeQuality::Poor && scan.lastVowel == QStringLiteral("\u00E9");
     const bool self = options.selfRhyme && sameWordAs >= 0;
     const bool alternation = options.genreAlternation && previous >= 0 && !line.rhymeLetter.isEmpty()
-        && !lines[previous].rhymeLetter.isEmpty() && lines[previous].rhymeLetter != line.rhymeLetter
-        && lines[previous].scan.genre == scan.genre;
+        && !poem[previous].rhymeLetter.isEmpty() && poem[previous].rhymeLetter != line.rhymeLetter
+        && poem[previous].scan.genre == scan.genre;
     LineReadings::CheckKey key;
     key.scanId = cached.scanId;
-    key.partnerId = paired ? cache.readings[line.partner].scanId : 0;
+    key.partnerId = paired ? std::as_const(cache.readings)[line.partner].scanId : 0;
     key.syllables = scan.syllables;
     key.metre = line.metre;
     key.caesuraAt = at;
@@ -744,17 +753,18 @@ void RunPoemPassInPlace(QList<PoemLine> &lines, QList<int> &metres, const VerseO
     }
     numberStanzas(lines);
     chooseReadings(lines, overrides, metres, cache);
-    const QList<int> sameWord = groupRhymes(lines, cache);
+    const std::vector<int> sameWord = groupRhymes(lines, cache);
     const int tenAt = caesuraOfTens(lines);
     int previous = -1;
+    PoemLine *const poem = lines.data();
     for (int i = 0; i < lines.size(); ++i) {
-        if (lines[i].scan.blank()) {
-            if (!lines[i].warnings.isEmpty())
-                lines[i].warnings.clear();
+        if (poem[i].scan.blank()) {
+            if (!poem[i].warnings.isEmpty())
+                poem[i].warnings.clear();
             cache.readings[i].checked = {};
             continue;
         }
-        checkLine(lines, i, options, previous, sameWord[i], tenAt, cache.readings[i], cache);
+        checkLine(lines, i, options, previous, sameWord[std::size_t(i)], tenAt, cache.readings[i], cache);
         previous = i;
     }
 }
