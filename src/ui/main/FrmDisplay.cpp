@@ -383,6 +383,7 @@ void FrmDisplay::buildParamPanel()
         if (caption)
             caption->installEventFilter(this);
     }
+    LblNombre->installEventFilter(this);
 }
 
 void FrmDisplay::buildInputGroup(QWidget *panel)
@@ -486,11 +487,11 @@ void FrmDisplay::buildOptionsGroup(QWidget *panel)
     LblNombre = label(QStringLiteral("M\u00EAme no&mbre"), Sha[9]);
     LblNombre->setBuddy(ChkNombre);
     ChkNombre->setToolTip(QStringLiteral("Pluriels avec pluriels (-s, -x, -z), -ent des verbes avec -ent"));
-    conjugated->addWidget(ChkNombre);
-    conjugated->addWidget(LblNombre);
     conjugated->addWidget(ImgAide[4]);
     grid->addWidget(ChkOpt1, 4, 0);
     grid->addLayout(conjugated, 4, 1, 1, 2);
+    grid->addWidget(ChkNombre, 5, 0);
+    grid->addWidget(LblNombre, 5, 1, 1, 2);
 
     CmdOptDef = new SkinnedButton(QStringLiteral(">>"), Sha[9]);
     CmdOptDef->setToolTip(QStringLiteral("Appliquer les options par défaut"));
@@ -502,22 +503,22 @@ void FrmDisplay::buildOptionsGroup(QWidget *panel)
     defaults->addWidget(CmdOptDef);
     defaults->addWidget(LblA[11]);
     defaults->addStretch(1);
-    grid->addLayout(defaults, 5, 0, 1, 3);
+    grid->addLayout(defaults, 6, 0, 1, 3);
 
     Sha[3] = new QFrame(Sha[9]);
     Sha[3]->setFrameShape(QFrame::HLine);
     Sha[3]->setStyleSheet(QStringLiteral("color: #c9c0e0;"));
-    grid->addWidget(Sha[3], 6, 0, 1, 3);
+    grid->addWidget(Sha[3], 7, 0, 1, 3);
 
     ChkOrtho = new QCheckBox(Sha[9]);
     LblA[15] = label(QStringLiteral("Vérif&ier automatiquement l ' orthographe  du  mot"), Sha[9]);
     LblA[15]->setBuddy(ChkOrtho);
     LblA[15]->setWordWrap(true);
-    grid->addWidget(ChkOrtho, 7, 0, Qt::AlignTop);
-    grid->addWidget(LblA[15], 7, 1, 1, 2);
+    grid->addWidget(ChkOrtho, 8, 0, Qt::AlignTop);
+    grid->addWidget(LblA[15], 8, 1, 1, 2);
     grid->setColumnMinimumWidth(0, 18);
     grid->setColumnStretch(1, 1);
-    grid->setRowStretch(8, 1);
+    grid->setRowStretch(9, 1);
 }
 
 void FrmDisplay::buildInformationGroup(QWidget *panel)
@@ -739,7 +740,8 @@ void FrmDisplay::connectHandlers()
 
     // The input box comes first, then the options in reading order.
     const QList<QWidget *> tabOrder {T1,      Chk1,    Chk2,   Chk3,    Opt1[2], Opt1[3],
-                                     Opt1[4], Opt1[5], CboSyl, CboType, CboGenre, ChkOpt1, ChkOrtho};
+                                     Opt1[4], Opt1[5], CboSyl, CboType, CboGenre, ChkOpt1, ChkNombre,
+                                     ChkOrtho};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
@@ -836,7 +838,7 @@ bool FrmDisplay::eventFilter(QObject *watched, QEvent *event)
             const QList<std::pair<QLabel *, QAbstractButton *>> pairs {
                 {LblA[0], Chk1},    {LblA[1], Chk2},    {LblA[2], Chk3},    {LblA[3], Opt1[2]},
                 {LblA[4], Opt1[3]}, {LblA[5], Opt1[4]}, {LblA[6], Opt1[5]}, {LblA[8], ChkOpt1},
-                {LblA[15], ChkOrtho}};
+                {LblA[15], ChkOrtho}, {LblNombre, ChkNombre}};
             for (const auto &[text, button] : pairs) {
                 if (text == caption)
                     buddy = button;
