@@ -544,15 +544,18 @@ std::vector<int> groupRhymes(QList<PoemLine> &lines, PoemPassCache &cache)
     for (int i = 0; i < count; ++i) {
         const int g = groupOf[i];
         if (g < 0 || size[g] < 2) {
-            if (!poem[i].rhymeLetter.isEmpty())
+            if (poem[i].letter >= 0) {
+                poem[i].letter = -1;
                 poem[i].rhymeLetter.clear();
+            }
             continue;
         }
         PoemLine &line = poem[i];
         // Most lines keep their letter from one keystroke to the next.
-        const QString &letter = RhymeLetter(letterOf[g]);
-        if (line.rhymeLetter != letter)
-            line.rhymeLetter = letter;
+        if (line.letter != letterOf[g]) {
+            line.letter = letterOf[g];
+            line.rhymeLetter = RhymeLetter(line.letter);
+        }
         line.partner = last[g] >= 0 ? last[g] : second[g];
         last[g] = i;
         // The quality is kept while the line and its partner are unchanged.
@@ -611,7 +614,7 @@ bool samePluralNearby(const QList<PoemLine> &lines, int i)
 {
     const PoemLine &line = lines[i];
     for (int k = std::max(0, i - 4); k < std::min(int(lines.size()), i + 5); ++k)
-        if (k != i && lines[k].stanza == line.stanza && lines[k].rhymeLetter == line.rhymeLetter
+        if (k != i && lines[k].stanza == line.stanza && lines[k].letter == line.letter
             && pluralEnding(lines[k].scan) == pluralEnding(line.scan))
             return true;
     return false;
@@ -640,7 +643,7 @@ void addCaesuraWarning(PoemLine &line, const LineScan &scan, const CaesuraFault 
 // line that lost a syllable.
 bool shortLineByDesign(const PoemLine &line)
 {
-    return line.scan.syllables >= 2 && line.scan.syllables * 2 <= line.metre && !line.rhymeLetter.isEmpty();
+    return line.scan.syllables >= 2 && line.scan.syllables * 2 <= line.metre && line.letter >= 0;
 }
 
 // The césure of the poem's lines of ten: after the 4th syllable, or where
@@ -689,8 +692,8 @@ void checkLine(QList<PoemLine> &lines, int i, const VerseOptions &options, int p
     const bool plural = paired && options.singularPlural && pluralEnding(scan) != pluralEnding(*other) && !samePluralNearby(lines, i);
     const bool weak = paired && options.weakRhyme && line.quality == RhymeQuality::Poor && scan.lastVowel == QStringLiteral("\u00E9");
     const bool self = options.selfRhyme && sameWordAs >= 0;
-    const bool alternation = options.genreAlternation && previous >= 0 && !line.rhymeLetter.isEmpty()
-        && !poem[previous].rhymeLetter.isEmpty() && poem[previous].rhymeLetter != line.rhymeLetter
+    const bool alternation = options.genreAlternation && previous >= 0 && line.letter >= 0
+        && poem[previous].letter >= 0 && poem[previous].letter != line.letter
         && poem[previous].scan.genre == scan.genre;
     LineReadings::CheckKey key;
     key.scanId = cached.scanId;

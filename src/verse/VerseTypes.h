@@ -123,6 +123,7 @@ struct PoemLine {
     int stanza = 0;               // 0-based; blank lines belong to no stanza
     int metre = 0;                // the count the line is judged against, 0 when none
     QString rhymeLetter;          // "A", "B", … or empty when the line has no partner
+    int letter = -1;              // the rhyme letter as a number (0 for "A"), -1 when none
     int partner = -1;             // the line it rhymes with, -1 when none
     std::optional<RhymeQuality> quality;
     QList<VerseWarning> warnings;

@@ -60,6 +60,7 @@ void compareLines(const QList<PoemLine> &got, const QList<PoemLine> &expected)
         QCOMPARE(a.stanza, b.stanza);
         QCOMPARE(a.metre, b.metre);
         QCOMPARE(a.rhymeLetter, b.rhymeLetter);
+        QCOMPARE(a.letter, b.letter);
         QCOMPARE(a.partner, b.partner);
         QCOMPARE(a.quality, b.quality);
         QCOMPARE(a.scan.genre, b.scan.genre);
