@@ -49,8 +49,13 @@ QStringList variedPoem(int lines)
     return out.mid(0, lines);
 }
 
-// Bytes the allocator holds.
-std::size_t heapInUse() { return mallinfo2().uordblks; }
+// Bytes the allocator holds, the large blocks it maps on their own (a
+// poem's array of lines) included.
+std::size_t heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
 
 QString longPoem()
 {

@@ -123,8 +123,8 @@ QList<FoundCouplet> CoupletFinder::couplets(const QString &quotation) const
             const bool edge = a == 0 || b == scans.size() - 1;
             if (edge && cut.metres[a] != cut.metres[b])
                 continue;
-            const QString first = scans[a].rhymeWord.toLower();
-            const QString second = scans[b].rhymeWord.toLower();
+            const QString first = scans[a].rhymeWord().toLower();
+            const QString second = scans[b].rhymeWord().toLower();
             if (first == second || !m_lexicon.contains(first) || !m_lexicon.contains(second))
                 continue;
             paired[a] = paired[b] = true;

@@ -323,7 +323,10 @@ void fillRhyme(const VerseLexicon &lexicon, const QList<Piece> &pieces, LineScan
     int last = int(pieces.size()) - 1;
     const Piece &end = pieces[last];
     const bool clitic = end.hyphenBefore && last > 0 && clitics.contains(end.form);
-    scan.rhymeWord = clitic ? pieces[last - 1].text + QLatin1Char('-') + end.text : end.text;
+    // "dis-je": the verb, its hyphen and the clitic, as written.
+    const Piece &rhymeFrom = clitic ? pieces[last - 1] : end;
+    scan.rhymeStart = quint16(rhymeFrom.start);
+    scan.rhymeLength = quint16(end.start + end.text.size() - rhymeFrom.start);
     scan.plural = !clitic && (end.form.endsWith(QLatin1Char('s')) || end.form.endsWith(QLatin1Char('x')) || end.form.endsWith(QLatin1Char('z')));
 
     // "dis-je", "est-ce": the mute e after the verb makes a feminine rhyme on
@@ -331,7 +334,6 @@ void fillRhyme(const VerseLexicon &lexicon, const QList<Piece> &pieces, LineScan
     const bool muteClitic = clitic && (end.form == QLatin1String("je") || end.form == QLatin1String("ce"));
     const Piece &soundPiece = muteClitic ? pieces[last - 1] : end;
     const QList<VerseEntry> entries = lexicon.entries(soundPiece.form);
-    QStringList phonemes;
     int sense = 0;
     if (!entries.isEmpty()) {
         const Sense found = senseOf(lexicon, entries, last > 0 && !clitic ? pieces[last - 1].form : QString());
@@ -351,7 +353,7 @@ void fillRhyme(const VerseLexicon &lexicon, const QList<Piece> &pieces, LineScan
         scan.genre = RhymeGenreOf(soundPiece.form, scan.exactSound, QString());
     }
     if (muteClitic) {
-        phonemes = SoundPhonemes(scan.exactSound);
+        QStringList phonemes = SoundPhonemes(scan.exactSound);
         phonemes << (end.form == QLatin1String("je") ? QStringLiteral("j") : QStringLiteral("s"));
         scan.exactSound = RhymeKey(phonemes, 3);
         scan.approxSound = RhymeKey(phonemes, 2);
@@ -363,17 +365,15 @@ void fillRhyme(const VerseLexicon &lexicon, const QList<Piece> &pieces, LineScan
         && (scan.genre == RhymeGenre::Feminine || end.form.endsWith(QLatin1String("aient")) || end.form.endsWith(QLatin1String("oient")))
         && entries[sense].conjugated)
         scan.plural = true;
-    scan.soundPhonemes = SoundPhonemes(scan.exactSound);
-    if (!muteClitic && endsOpenE(soundPiece.form) && !scan.soundPhonemes.isEmpty()
-        && scan.soundPhonemes.back() == QStringLiteral("\u00E9"))
-        scan.soundPhonemes.back() = QStringLiteral("\u00E8");
-    const QStringList part = RhymePart(scan.soundPhonemes);
+    scan.openE = !muteClitic && endsOpenE(soundPiece.form);
+    const QStringList phonemes = scan.soundPhonemes();
+    const QStringList part = RhymePart(phonemes);
     for (const QString &phoneme : part)
         if (IsVowelPhoneme(phoneme)) {
             scan.lastVowel = phoneme;
             break;
         }
-    scan.rhymeKey = RhymeKeyOf(scan);
+    scan.rhymeKey = RhymeKeyOfPhonemes(phonemes, scan.genre);
 }
 } // namespace
 
@@ -400,8 +400,8 @@ LineScan ScanLine(const VerseLexicon &lexicon, const QString &text)
         const Piece &piece = pieces[i];
         const WordFacts &f = facts[i];
         ScannedWord word;
-        word.text = piece.text;
-        word.start = piece.start;
+        word.start = quint16(piece.start);
+        word.length = quint16(piece.text.size());
         word.known = f.known;
         const bool lineEnd = i + 1 == pieces.size();
         const bool vowelNext = !lineEnd && startsWithVowelSound(lexicon, pieces[i + 1].form);

@@ -7,6 +7,7 @@
 #include <array>
 #include <utility>
 #include <map>
+#include <vector>
 
 namespace {
 // Lines of one sound share a letter across the whole poem, as a prosody
@@ -35,7 +36,7 @@ QList<QList<int>> readingsOf(const PoemLine &line, int index, const VerseOverrid
     QList<QList<int>> readings;
     for (int w = 0; w < line.scan.words.size(); ++w) {
         const auto found = overrides.constFind({index, w});
-        readings.append(found != overrides.constEnd() ? QList<int> {found.value()} : line.scan.words[w].counts);
+        readings.append(found != overrides.constEnd() ? QList<int> {found.value()} : line.scan.words[w].counts.toList());
     }
     return readings;
 }
@@ -102,13 +103,22 @@ QList<int> sumsOf(const QList<QList<int>> &readings)
 
 // The metres of a set of lines: the commonest count, and in a poem of mixed
 // metres (a fable) every count a fair share of lines uses.
-QList<int> metresOf(const QList<int> &counts)
+QList<int> metresOf(const std::vector<int> &counts)
 {
-    QHash<int, int> histogram;
-    for (int c : counts)
-        ++histogram[c];
+    // Counts of a real line fit a small table; a hash takes the others.
+    std::array<int, 64> small {};
+    QHash<int, int> large;
+    for (int c : counts) {
+        if (c >= 0 && c < int(small.size()))
+            ++small[std::size_t(c)];
+        else
+            ++large[c];
+    }
     QList<std::pair<int, int>> byFrequency;
-    for (auto it = histogram.cbegin(); it != histogram.cend(); ++it)
+    for (int c = 0; c < int(small.size()); ++c)
+        if (small[std::size_t(c)] > 0)
+            byFrequency.append({small[std::size_t(c)], c});
+    for (auto it = large.cbegin(); it != large.cend(); ++it)
         byFrequency.append({it.value(), it.key()});
     std::sort(byFrequency.begin(), byFrequency.end(), [](auto a, auto b) { return a.first != b.first ? a.first > b.first : a.second > b.second; });
     QList<int> metres;
@@ -178,8 +188,24 @@ void applyChoice(PoemLine &line, const std::optional<QList<int>> &choice, const 
         syllables += count;
     }
     line.scan.syllables = syllables;
-    if (line.scan.possibleCounts != r.possible)
-        line.scan.possibleCounts = r.possible;
+    // Shared with the readings, not copied.
+    line.scan.possibleCounts = r.possible;
+}
+
+// The strings a line keeps that many lines share (its sound, its
+// categories, its rhyme key) taken from the pool, so that a long poem holds
+// each once.
+QString pooled(const QString &text, QSet<QString> &pool)
+{
+    return text.isEmpty() ? text : *pool.insert(text);
+}
+
+void shareStrings(LineScan &scan, const QString &rhymeKey, QSet<QString> &pool)
+{
+    scan.rhymeKey = rhymeKey;
+    scan.exactSound = pooled(scan.exactSound, pool);
+    scan.approxSound = pooled(scan.approxSound, pool);
+    scan.categories = pooled(scan.categories, pool);
 }
 
 void chooseReadings(QList<PoemLine> &lines, const VerseOverrides &overrides, QList<int> &poemMetres,
@@ -189,45 +215,52 @@ void chooseReadings(QList<PoemLine> &lines, const VerseOverrides &overrides, QLi
         cache.readings.resize(lines.size());
         cache.stale = QList<bool>(lines.size(), true);
     }
-    const QList<LineReadings> &readings = cache.readings;
-    QList<int> preferred;
-    preferred.reserve(lines.size());
-    QList<const QList<int> *> possible;
-    possible.reserve(lines.size());
+    PoemLine *const poem = lines.data();
+    LineReadings *const readings = cache.readings.data();
+    bool *const stale = cache.stale.data();
+    std::vector<int> preferred;
+    preferred.reserve(std::size_t(lines.size()));
+    std::vector<const QList<int> *> possible;
+    possible.reserve(std::size_t(lines.size()));
     for (int i = 0; i < lines.size(); ++i) {
-        if (cache.stale[i]) {
-            cache.readings[i] = lineReadingsOf(lines[i], i, overrides);
-            cache.readings[i].scanId = ++cache.lastScanId;
-            cache.readings[i].wordKey = (quint64(qHash(lines[i].scan.rhymeWord.toLower(), 1)) << 32)
-                ^ quint64(qHash(lines[i].scan.rhymeWord.toLower(), 7)) ^ CategoryClass(lines[i].scan.categories).unicode();
-            const QString &key = lines[i].scan.rhymeKey;
+        if (stale[i]) {
+            readings[i] = lineReadingsOf(poem[i], i, overrides);
+            readings[i].scanId = ++cache.lastScanId;
+            // The rhyme word in the sense the line gives it, numbered.
+            const QString rhymeWord = poem[i].scan.rhymeWord().toLower() + CategoryClass(poem[i].scan.categories);
+            auto wordId = cache.wordIds.constFind(rhymeWord);
+            if (wordId == cache.wordIds.constEnd())
+                wordId = cache.wordIds.insert(rhymeWord, int(cache.wordIds.size()));
+            readings[i].wordId = wordId.value();
+            const QString &key = poem[i].scan.rhymeKey;
             auto id = cache.rhymeIds.constFind(key);
             if (id == cache.rhymeIds.constEnd())
                 id = cache.rhymeIds.insert(key, int(cache.rhymeIds.size()));
-            cache.readings[i].rhymeId = id.value();
-            const QString bare = BareRhymeKeyOf(lines[i].scan);
+            readings[i].rhymeId = id.value();
+            shareStrings(poem[i].scan, id.key(), cache.shared);
+            const QString bare = BareRhymeKeyOf(poem[i].scan);
             auto bareId = cache.rhymeIds.constFind(bare);
             if (bareId == cache.rhymeIds.constEnd())
                 bareId = cache.rhymeIds.insert(bare, int(cache.rhymeIds.size()));
-            cache.readings[i].bareRhymeId = bareId.value();
-            for (const QString &sound : lines[i].scan.otherSounds) {
-                const QString other = RhymeKeyOfPhonemes(SoundPhonemes(sound), lines[i].scan.genre);
+            readings[i].bareRhymeId = bareId.value();
+            for (const QString &sound : poem[i].scan.otherSounds) {
+                const QString other = RhymeKeyOfPhonemes(SoundPhonemes(sound), poem[i].scan.genre);
                 auto otherId = cache.rhymeIds.constFind(other);
                 if (otherId == cache.rhymeIds.constEnd())
                     otherId = cache.rhymeIds.insert(other, int(cache.rhymeIds.size()));
-                cache.readings[i].otherRhymeIds.append(otherId.value());
+                readings[i].otherRhymeIds.append(otherId.value());
             }
-            cache.stale[i] = false;
+            stale[i] = false;
         }
-        if (!lines[i].scan.blank()) {
-            preferred.append(readings[i].preferred);
-            possible.append(&readings[i].possible);
+        if (!poem[i].scan.blank()) {
+            preferred.push_back(readings[i].preferred);
+            possible.push_back(&readings[i].possible);
         }
     }
     // A line that can be read in the commonest count votes for it.
     const QList<int> first = metresOf(preferred);
     if (!first.isEmpty()) {
-        for (int k = 0; k < preferred.size(); ++k)
+        for (std::size_t k = 0; k < preferred.size(); ++k)
             if (possible[k]->contains(first.front()))
                 preferred[k] = first.front();
     }
@@ -241,14 +274,14 @@ void chooseReadings(QList<PoemLine> &lines, const VerseOverrides &overrides, QLi
         bool uniform = true;
         std::array<quint16, 32> uses {};   // lines of each count
     };
-    QList<StanzaCount> stanzaCounts;
+    std::vector<StanzaCount> stanzaCounts;
     for (int i = 0; i < lines.size(); ++i) {
-        if (lines[i].scan.blank())
+        if (poem[i].scan.blank())
             continue;
-        const int stanza = lines[i].stanza;
-        if (stanzaCounts.size() <= stanza)
-            stanzaCounts.resize(stanza + 1);
-        StanzaCount &sc = stanzaCounts[stanza];
+        const int stanza = poem[i].stanza;
+        if (int(stanzaCounts.size()) <= stanza)
+            stanzaCounts.resize(std::size_t(stanza) + 1);
+        StanzaCount &sc = stanzaCounts[std::size_t(stanza)];
         const int c = readings[i].preferred;
         if (sc.size == 0)
             sc.count = c;
@@ -261,8 +294,8 @@ void chooseReadings(QList<PoemLine> &lines, const VerseOverrides &overrides, QLi
     // Free verse of mixed metres (a fable): any of the classical metres.
     static const QList<int> classicalMetres = {12, 10, 8, 7, 6, 5, 4, 3, 2};
     const bool freeMixture = poemMetres.size() >= 3;
-    QList<QList<int>> metresOfStanza(stanzaCounts.size());
-    for (qsizetype k = 0; k < stanzaCounts.size(); ++k) {
+    std::vector<QList<int>> metresOfStanza(stanzaCounts.size());
+    for (std::size_t k = 0; k < stanzaCounts.size(); ++k) {
         const StanzaCount &inStanza = stanzaCounts[k];
         QList<int> &metres = metresOfStanza[k];
         metres = poemMetres;
@@ -277,18 +310,21 @@ void chooseReadings(QList<PoemLine> &lines, const VerseOverrides &overrides, QLi
                 if (!metres.contains(m))
                     metres.append(m);
     }
-    QList<quint64> metresKey(metresOfStanza.size());
-    for (qsizetype k = 0; k < metresOfStanza.size(); ++k)
-        metresKey[k] = qHashRange(metresOfStanza[k].cbegin(), metresOfStanza[k].cend(), 17);
+    // Most stanzas use the poem's own metres, hashed once.
+    const quint64 poemKey = qHashRange(poemMetres.cbegin(), poemMetres.cend(), 17);
+    std::vector<quint64> metresKey(metresOfStanza.size());
+    for (std::size_t k = 0; k < metresOfStanza.size(); ++k)
+        metresKey[k] = metresOfStanza[k].isSharedWith(poemMetres) ? poemKey
+                                                                   : qHashRange(metresOfStanza[k].cbegin(), metresOfStanza[k].cend(), 17);
     for (int i = 0; i < lines.size(); ++i) {
-        PoemLine &line = lines[i];
+        PoemLine &line = poem[i];
         if (line.scan.blank())
             continue;
-        LineReadings &r = cache.readings[i];
-        const QList<int> &metres = metresOfStanza[line.stanza];
+        LineReadings &r = readings[i];
+        const QList<int> &metres = metresOfStanza[std::size_t(line.stanza)];
         // Its scan and its stanza's metres unchanged: the line keeps the
         // reading the last pass gave it.
-        const quint64 appliedFor = (quint64(r.scanId) << 32) ^ metresKey[line.stanza];
+        const quint64 appliedFor = (quint64(r.scanId) << 32) ^ metresKey[std::size_t(line.stanza)];
         if (r.appliedFor == appliedFor && r.appliedMetre >= 0) {
             line.metre = r.appliedMetre;
             continue;
@@ -362,7 +398,7 @@ QString genreMark(RhymeGenre genre) { return genre == RhymeGenre::Feminine ? QSt
 
 QString RhymeKeyOf(const LineScan &scan)
 {
-    return RhymeKeyOfPhonemes(scan.soundPhonemes, scan.genre);
+    return RhymeKeyOfPhonemes(scan.soundPhonemes(), scan.genre);
 }
 
 QString RhymeKeyOfPhonemes(const QStringList &phonemes, RhymeGenre genre)
@@ -375,7 +411,7 @@ QString RhymeKeyOfPhonemes(const QStringList &phonemes, RhymeGenre genre)
 
 QString BareRhymeKeyOf(const LineScan &scan)
 {
-    QStringList part = RhymePart(scan.soundPhonemes);
+    QStringList part = RhymePart(scan.soundPhonemes());
     if (endsOnBareE(part))
         part = {QStringLiteral("\u00E9")};
     return part.join(QLatin1Char('.')) + genreMark(scan.genre);
@@ -384,7 +420,7 @@ QString BareRhymeKeyOf(const LineScan &scan)
 namespace {
 
 // "A", "B", … "Z", "AA", "AB", …, each made once per thread.
-QString RhymeLetter(int n)
+const QString &RhymeLetter(int n)
 {
     thread_local QList<QString> made;
     while (made.size() <= n) {
@@ -396,18 +432,22 @@ QString RhymeLetter(int n)
         } while (k >= 0);
         made.append(letter);
     }
-    return made[n];
+    return made.at(n);
 }
 
 // Phonemes shared from the end by two lines' words when either is read in
 // another of its pronunciations.
-int sharedByOtherSounds(const LineScan &a, const LineScan &b)
+// Phonemes two lines' words share from the end, in the pronunciations
+// they are read in or in any other.
+int sharedSounds(const LineScan &a, const LineScan &b)
 {
-    int shared = 0;
+    const QStringList aPhonemes = a.soundPhonemes();
+    const QStringList bPhonemes = b.soundPhonemes();
+    int shared = SharedFromEnd(aPhonemes, bPhonemes);
     for (const QString &sound : a.otherSounds)
-        shared = std::max(shared, SharedFromEnd(SoundPhonemes(sound), b.soundPhonemes));
+        shared = std::max(shared, SharedFromEnd(SoundPhonemes(sound), bPhonemes));
     for (const QString &sound : b.otherSounds)
-        shared = std::max(shared, SharedFromEnd(a.soundPhonemes, SoundPhonemes(sound)));
+        shared = std::max(shared, SharedFromEnd(aPhonemes, SoundPhonemes(sound)));
     return shared;
 }
 
@@ -415,19 +455,21 @@ int sharedByOtherSounds(const LineScan &a, const LineScan &b)
 // ("hélas" with its s, "granit" without its t) when another line rhymes on it. Returns,
 // for each line, the earlier line whose rhyme word is the same word in the
 // same sense, -1 when none.
-QList<int> groupRhymes(QList<PoemLine> &lines, PoemPassCache &cache)
+std::vector<int> groupRhymes(QList<PoemLine> &lines, PoemPassCache &cache)
 {
+    PoemLine *const poem = lines.data();
+    LineReadings *const readings = cache.readings.data();
     // Flat tables, one entry per line or per group: a keystroke in a long
     // poem allocates a handful of lists, not one per rhyme.
     const int count = int(lines.size());
-    QList<int> groupById(cache.rhymeIds.size(), -1); // one group per sound
-    QList<int> groupOf(count, -1);
-    QList<int> size;
+    std::vector<int> groupById(std::size_t(cache.rhymeIds.size()), -1); // one group per sound
+    std::vector<int> groupOf(std::size_t(count), -1);
+    std::vector<int> size;
     for (int i = 0; i < count; ++i) {
-        const LineScan &scan = lines[i].scan;
+        const LineScan &scan = poem[i].scan;
         if (scan.blank() || scan.lastVowel.isEmpty())
             continue;
-        const LineReadings &r = cache.readings[i];
+        const LineReadings &r = readings[i];
         int chosen = groupById[r.rhymeId];
         for (int other : r.otherRhymeIds) {
             if (chosen >= 0)
@@ -436,7 +478,7 @@ QList<int> groupRhymes(QList<PoemLine> &lines, PoemPassCache &cache)
         }
         if (chosen < 0) {
             chosen = int(size.size());
-            size.append(0);
+            size.push_back(0);
             groupById[r.rhymeId] = chosen;
         }
         // A word read two ways rhymes on either, whichever line comes first:
@@ -454,11 +496,11 @@ QList<int> groupRhymes(QList<PoemLine> &lines, PoemPassCache &cache)
         groupOf[line] = into;
     };
     // Lines still alone pair on the bare vowel, with the nearest alone before.
-    QList<int> aloneByBare(cache.rhymeIds.size(), -1);
+    std::vector<int> aloneByBare(std::size_t(cache.rhymeIds.size()), -1);
     for (int i = 0; i < count; ++i) {
         if (groupOf[i] < 0 || size[groupOf[i]] != 1)
             continue;
-        const int bare = cache.readings[i].bareRhymeId;
+        const int bare = readings[i].bareRhymeId;
         const int earlier = aloneByBare[bare];
         if (earlier >= 0 && size[groupOf[earlier]] == 1) {
             join(i, groupOf[earlier]);
@@ -472,10 +514,10 @@ QList<int> groupRhymes(QList<PoemLine> &lines, PoemPassCache &cache)
     for (int i = 0; i < count; ++i) {
         if (groupOf[i] < 0 || size[groupOf[i]] != 1)
             continue;
-        const int bare = cache.readings[i].bareRhymeId;
+        const int bare = readings[i].bareRhymeId;
         for (int k = i - 1; k >= std::max(0, i - 4); --k) {
             const int other = groupOf[k];
-            if (other >= 0 && other != groupOf[i] && size[other] >= 2 && cache.readings[k].bareRhymeId == bare) {
+            if (other >= 0 && other != groupOf[i] && size[other] >= 2 && readings[k].bareRhymeId == bare) {
                 join(i, other);
                 break;
             }
@@ -483,10 +525,10 @@ QList<int> groupRhymes(QList<PoemLine> &lines, PoemPassCache &cache)
     }
     // Letters in order of first appearance; each line's partner is the
     // line of its rhyme before it, or the second one for the first.
-    QList<int> last(size.size(), -1);
-    QList<int> second(size.size(), -1);
-    QList<int> first(size.size(), -1);
-    QList<int> letterOf(size.size(), -1);
+    std::vector<int> last(size.size(), -1);
+    std::vector<int> second(size.size(), -1);
+    std::vector<int> first(size.size(), -1);
+    std::vector<int> letterOf(size.size(), -1);
     int letters = 0;
     for (int i = 0; i < count; ++i) {
         const int g = groupOf[i];
@@ -501,38 +543,41 @@ QList<int> groupRhymes(QList<PoemLine> &lines, PoemPassCache &cache)
     }
     for (int i = 0; i < count; ++i) {
         const int g = groupOf[i];
-        if (g < 0 || size[g] < 2)
+        if (g < 0 || size[g] < 2) {
+            if (poem[i].letter >= 0) {
+                poem[i].letter = -1;
+                poem[i].rhymeLetter.clear();
+            }
             continue;
-        PoemLine &line = lines[i];
-        line.rhymeLetter = RhymeLetter(letterOf[g]);
+        }
+        PoemLine &line = poem[i];
+        // Most lines keep their letter from one keystroke to the next.
+        if (line.letter != letterOf[g]) {
+            line.letter = letterOf[g];
+            line.rhymeLetter = RhymeLetter(line.letter);
+        }
         line.partner = last[g] >= 0 ? last[g] : second[g];
         last[g] = i;
         // The quality is kept while the line and its partner are unchanged.
-        LineReadings &r = cache.readings[i];
-        const quint32 partnerId = cache.readings[line.partner].scanId;
+        LineReadings &r = readings[i];
+        const quint32 partnerId = readings[line.partner].scanId;
         if (r.qualityPartnerId != partnerId) {
-            const int shared = std::max(SharedFromEnd(line.scan.soundPhonemes, lines[line.partner].scan.soundPhonemes),
-                                        sharedByOtherSounds(line.scan, lines[line.partner].scan));
+            const int shared = sharedSounds(line.scan, poem[line.partner].scan);
             r.quality = shared >= 3 ? RhymeQuality::Rich : shared == 2 ? RhymeQuality::Sufficient : RhymeQuality::Poor;
             r.qualityPartnerId = partnerId;
         }
         line.quality = r.quality;
     }
     // The same word in the same sense earlier in the same rhyme.
-    QList<int> sameWord(count, -1);
-    QHash<quint64, int> lastOfWord;
-    lastOfWord.reserve(count);
+    std::vector<int> sameWord(std::size_t(count), -1);
+    std::vector<int> lastOfWord(std::size_t(cache.wordIds.size()), -1);
     for (int i = 0; i < count; ++i) {
         if (groupOf[i] < 0 || size[groupOf[i]] < 2)
             continue;
-        auto found = lastOfWord.find(cache.readings[i].wordKey);
-        if (found == lastOfWord.end()) {
-            lastOfWord.insert(cache.readings[i].wordKey, i);
-            continue;
-        }
-        if (groupOf[*found] == groupOf[i])
-            sameWord[i] = *found;
-        *found = i;
+        int &found = lastOfWord[readings[i].wordId];
+        if (found >= 0 && groupOf[found] == groupOf[i])
+            sameWord[i] = found;
+        found = i;
     }
     return sameWord;
 }
@@ -569,7 +614,7 @@ bool samePluralNearby(const QList<PoemLine> &lines, int i)
 {
     const PoemLine &line = lines[i];
     for (int k = std::max(0, i - 4); k < std::min(int(lines.size()), i + 5); ++k)
-        if (k != i && lines[k].stanza == line.stanza && lines[k].rhymeLetter == line.rhymeLetter
+        if (k != i && lines[k].stanza == line.stanza && lines[k].letter == line.letter
             && pluralEnding(lines[k].scan) == pluralEnding(line.scan))
             return true;
     return false;
@@ -584,11 +629,11 @@ void addCaesuraWarning(PoemLine &line, const LineScan &scan, const CaesuraFault 
         return;
     case CaesuraFault::InsideWord:
         addWarning(line, VerseWarningCode::Caesura, fault.word,
-                   QStringLiteral("La c\u00E9sure apr\u00E8s la %1e syllabe tombe dans le mot \u00AB %2 \u00BB.").arg(at).arg(scan.words[fault.word].text));
+                   QStringLiteral("La c\u00E9sure apr\u00E8s la %1e syllabe tombe dans le mot \u00AB %2 \u00BB.").arg(at).arg(scan.wordText(fault.word)));
         return;
     case CaesuraFault::OnMuteE:
         addWarning(line, VerseWarningCode::Caesura, fault.word,
-                   QStringLiteral("La c\u00E9sure apr\u00E8s la %1e syllabe tombe sur un e muet (\u00AB %2 \u00BB).").arg(at).arg(scan.words[fault.word].text));
+                   QStringLiteral("La c\u00E9sure apr\u00E8s la %1e syllabe tombe sur un e muet (\u00AB %2 \u00BB).").arg(at).arg(scan.wordText(fault.word)));
         return;
     }
 }
@@ -598,7 +643,7 @@ void addCaesuraWarning(PoemLine &line, const LineScan &scan, const CaesuraFault 
 // line that lost a syllable.
 bool shortLineByDesign(const PoemLine &line)
 {
-    return line.scan.syllables >= 2 && line.scan.syllables * 2 <= line.metre && !line.rhymeLetter.isEmpty();
+    return line.scan.syllables >= 2 && line.scan.syllables * 2 <= line.metre && line.letter >= 0;
 }
 
 // The césure of the poem's lines of ten: after the 4th syllable, or where
@@ -634,24 +679,25 @@ quint32 optionBits(const VerseOptions &options)
 // since the last pass: a keystroke in a long poem formats the warnings of
 // the few lines it touches, not of all of them.
 void checkLine(QList<PoemLine> &lines, int i, const VerseOptions &options, int previous, int sameWordAs, int tenAt,
-               LineReadings &cached, const PoemPassCache &cache)
+               LineReadings &cached, PoemPassCache &cache)
 {
-    PoemLine &line = lines[i];
+    PoemLine *const poem = lines.data();
+    PoemLine &line = poem[i];
     LineScan &scan = line.scan;
     const bool offMetre = options.offMetre && line.metre > 0 && scan.syllables != line.metre && !shortLineByDesign(line);
     const bool judged = (line.metre == 12 || line.metre == 10) && scan.syllables == line.metre;
     const int at = judged ? (line.metre == 12 ? 6 : tenAt) : scan.syllables / 2;
     const bool paired = line.partner >= 0 && line.partner < i;
-    const LineScan *other = paired ? &lines[line.partner].scan : nullptr;
+    const LineScan *other = paired ? &poem[line.partner].scan : nullptr;
     const bool plural = paired && options.singularPlural && pluralEnding(scan) != pluralEnding(*other) && !samePluralNearby(lines, i);
     const bool weak = paired && options.weakRhyme && line.quality == RhymeQuality::Poor && scan.lastVowel == QStringLiteral("\u00E9");
     const bool self = options.selfRhyme && sameWordAs >= 0;
-    const bool alternation = options.genreAlternation && previous >= 0 && !line.rhymeLetter.isEmpty()
-        && !lines[previous].rhymeLetter.isEmpty() && lines[previous].rhymeLetter != line.rhymeLetter
-        && lines[previous].scan.genre == scan.genre;
+    const bool alternation = options.genreAlternation && previous >= 0 && line.letter >= 0
+        && poem[previous].letter >= 0 && poem[previous].letter != line.letter
+        && poem[previous].scan.genre == scan.genre;
     LineReadings::CheckKey key;
     key.scanId = cached.scanId;
-    key.partnerId = paired ? cache.readings[line.partner].scanId : 0;
+    key.partnerId = paired ? std::as_const(cache.readings)[line.partner].scanId : 0;
     key.syllables = scan.syllables;
     key.metre = line.metre;
     key.caesuraAt = at;
@@ -673,29 +719,33 @@ void checkLine(QList<PoemLine> &lines, int i, const VerseOptions &options, int p
     if (options.hiatus) {
         for (int w : scan.hiatusAt)
             addWarning(line, VerseWarningCode::Hiatus, w,
-                       QStringLiteral("Hiatus : \u00AB %1 \u00BB devant \u00AB %2 \u00BB.").arg(scan.words[w].text, scan.words[w + 1].text));
+                       QStringLiteral("Hiatus : \u00AB %1 \u00BB devant \u00AB %2 \u00BB.").arg(scan.wordText(w), scan.wordText(w + 1)));
     }
     if (options.muteAfterVowel) {
         for (int w : scan.muteAfterVowelAt)
             addWarning(line, VerseWarningCode::MuteAfterVowel, w,
-                       QStringLiteral("E muet apr\u00E8s une voyelle, non \u00E9lid\u00E9 : \u00AB %1 \u00BB devant \u00AB %2 \u00BB.").arg(scan.words[w].text, scan.words[w + 1].text));
+                       QStringLiteral("E muet apr\u00E8s une voyelle, non \u00E9lid\u00E9 : \u00AB %1 \u00BB devant \u00AB %2 \u00BB.").arg(scan.wordText(w), scan.wordText(w + 1)));
     }
     if (plural)
         addWarning(line, VerseWarningCode::SingularPlural, int(scan.words.size()) - 1,
                    QStringLiteral("Un singulier rime avec un pluriel (\u00AB %1 \u00BB, \u00AB %2 \u00BB) : rime pour l\u2019\u0153il.")
-                       .arg(other->rhymeWord, scan.rhymeWord));
+                       .arg(other->rhymeWord(), scan.rhymeWord()));
     if (weak)
         addWarning(line, VerseWarningCode::WeakRhyme, int(scan.words.size()) - 1,
                    QStringLiteral("Rime insuffisante (\u00AB %1 \u00BB, \u00AB %2 \u00BB) : pas de consonne d\u2019appui devant \u00E9.")
-                       .arg(other->rhymeWord, scan.rhymeWord));
+                       .arg(other->rhymeWord(), scan.rhymeWord()));
     if (self)
         addWarning(line, VerseWarningCode::SelfRhyme, int(scan.words.size()) - 1,
-                   QStringLiteral("\u00AB %1 \u00BB rime avec lui-m\u00EAme.").arg(scan.rhymeWord));
+                   QStringLiteral("\u00AB %1 \u00BB rime avec lui-m\u00EAme.").arg(scan.rhymeWord()));
     if (alternation)
         addWarning(line, VerseWarningCode::GenreAlternation, -1,
                    scan.genre == RhymeGenre::Feminine
                        ? QStringLiteral("Deux rimes f\u00E9minines diff\u00E9rentes se suivent : les genres doivent alterner.")
                        : QStringLiteral("Deux rimes masculines diff\u00E9rentes se suivent : les genres doivent alterner."));
+    // The same texts come back line after line ("« tombe » rime avec
+    // lui-même."): each is kept once.
+    for (VerseWarning &warning : line.warnings)
+        warning.text = pooled(warning.text, cache.shared);
 }
 } // namespace
 
@@ -703,26 +753,27 @@ void RunPoemPassInPlace(QList<PoemLine> &lines, QList<int> &metres, const VerseO
                         const VerseOverrides &overrides, PoemPassCache &cache)
 {
     // The warnings stay until their line is checked again (checkLine).
+    // A line keeps its rhyme letter until the rhymes are grouped again
+    // (groupRhymes), which leaves most as they were.
     for (PoemLine &line : lines) {
         line.metre = 0;
-        if (!line.rhymeLetter.isEmpty())
-            line.rhymeLetter.clear();
         line.partner = -1;
         line.quality.reset();
     }
     numberStanzas(lines);
     chooseReadings(lines, overrides, metres, cache);
-    const QList<int> sameWord = groupRhymes(lines, cache);
+    const std::vector<int> sameWord = groupRhymes(lines, cache);
     const int tenAt = caesuraOfTens(lines);
     int previous = -1;
+    PoemLine *const poem = lines.data();
     for (int i = 0; i < lines.size(); ++i) {
-        if (lines[i].scan.blank()) {
-            if (!lines[i].warnings.isEmpty())
-                lines[i].warnings.clear();
+        if (poem[i].scan.blank()) {
+            if (!poem[i].warnings.isEmpty())
+                poem[i].warnings.clear();
             cache.readings[i].checked = {};
             continue;
         }
-        checkLine(lines, i, options, previous, sameWord[i], tenAt, cache.readings[i], cache);
+        checkLine(lines, i, options, previous, sameWord[std::size_t(i)], tenAt, cache.readings[i], cache);
         previous = i;
     }
 }

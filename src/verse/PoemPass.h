@@ -5,6 +5,7 @@
 #include "verse/VerseTypes.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -30,7 +31,7 @@ struct LineReadings {
     QList<int> otherRhymeIds; // the keys of the rhyme word's other pronunciations
     int bareRhymeId = -1;     // the key of the last vowel alone, for lines left without a partner
     quint32 scanId = 0;       // a number given to each scan of the line, new when the line is rescanned
-    quint64 wordKey = 0;      // the rhyme word in lower case and its coarse category, hashed
+    int wordId = -1;          // the rhyme word in lower case and its coarse category, from PoemPassCache::wordIds
     quint64 appliedFor = 0;   // the scan and stanza metres the line's reading was chosen for
     int appliedMetre = -1;
     quint32 qualityPartnerId = 0;   // the partner's scan the quality was measured against
@@ -54,6 +55,8 @@ struct PoemPassCache {
     QList<LineReadings> readings;
     QList<bool> stale;
     QHash<QString, int> rhymeIds; // each rhyme key met so far, numbered
+    QHash<QString, int> wordIds;  // each rhyme word (and its sense) met so far, numbered
+    QSet<QString> shared;         // the sounds, categories and warning texts lines share
     quint32 lastScanId = 0;
 };
 

@@ -33,6 +33,8 @@ void PoemScanner::setText(const QString &text)
     m_cache.stale = QList<bool>(lines.size(), true);
     m_cache.readings = QList<LineReadings>(lines.size());
     m_cache.rhymeIds.clear();
+    m_cache.shared.clear();
+    m_cache.wordIds.clear();
     for (const QString &line : lines)
         m_lines.append(lineOf(ScanLine(m_lexicon, line)));
     runPoemPass();

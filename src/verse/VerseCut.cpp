@@ -121,15 +121,16 @@ QList<CutSyllable> CutLine(const LineScan &scan, int caesura)
     QString pending;   // an elided word waiting for the next syllable
     for (int w = 0; w < scan.words.size(); ++w) {
         const ScannedWord &word = scan.words[w];
-        const WordCut cut = cutWord(word.text, word);
+        const QString text = scan.wordText(w).toString();
+        const WordCut cut = cutWord(text, word);
         if (cut.syllables.isEmpty()) {
-            pending += word.text;
+            pending += text;
             continue;
         }
         int from = 0;
         for (qsizetype k = 0; k < cut.syllables.size(); ++k) {
             CutSyllable syllable;
-            syllable.text = pending + word.text.mid(from, cut.syllables[k].end - from);
+            syllable.text = pending + text.mid(from, cut.syllables[k].end - from);
             pending.clear();
             syllable.kind = cut.syllables[k].kind;
             syllable.word = w;
@@ -139,8 +140,8 @@ QList<CutSyllable> CutLine(const LineScan &scan, int caesura)
             out.append(syllable);
         }
         if (cut.silentFrom >= 0) {
-            out.back().silent = word.text.mid(cut.silentFrom);
-            out.back().end = word.start + int(word.text.size());
+            out.back().silent = text.mid(cut.silentFrom);
+            out.back().end = word.start + int(text.size());
         }
     }
     if (caesura > 0 && caesura < out.size())

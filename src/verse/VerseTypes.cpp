@@ -1,5 +1,9 @@
 #include "verse/VerseTypes.h"
 
+#include "verse/RhymeSound.h"
+
+#include <algorithm>
+
 QString VerseWarningKey(VerseWarningCode code)
 {
     switch (code) {
@@ -32,4 +36,39 @@ QChar CategoryClass(const QString &categories)
     if (categories.contains(QLatin1String("NOM")) || categories.contains(QLatin1String("ADJ")))
         return QLatin1Char('N');
     return QLatin1Char('W');
+}
+
+WordCounts::WordCounts(std::initializer_list<int> counts)
+{
+    for (int count : counts)
+        append(count);
+}
+
+bool WordCounts::contains(int count) const
+{
+    return std::find(begin(), end(), count) != end();
+}
+
+void WordCounts::append(int count)
+{
+    if (m_size < Capacity)
+        m_values[m_size++] = quint16(std::clamp(count, 0, 0xFFFF));
+}
+
+QList<int> WordCounts::toList() const
+{
+    return QList<int>(begin(), end());
+}
+
+bool WordCounts::operator==(const WordCounts &other) const
+{
+    return std::equal(begin(), end(), other.begin(), other.end());
+}
+
+QStringList LineScan::soundPhonemes() const
+{
+    QStringList phonemes = SoundPhonemes(exactSound);
+    if (openE && !phonemes.isEmpty() && phonemes.back() == QStringLiteral("\u00E9"))
+        phonemes.back() = QStringLiteral("\u00E8");
+    return phonemes;
 }

@@ -2,10 +2,13 @@
 // lines, standard input, and the poems it must refuse with status 2.
 #include "cli/RimesCommand.h"
 #include "cli/RimesScansion.h"
+#include "verse/PoemScanner.h"
+#include "verse/VerseFixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,6 +42,45 @@ class TestRimesScansion : public QObject {
     Q_OBJECT
 
 private slots:
+    void corpusTypedLineByLineGivesTheSameOutput()
+    {
+        // The poems of the corpus typed in as a poet types them (a line
+        // appended, then its words one by one, now and then a line taken
+        // back and put again): the JSON and the text with its cut are those
+        // of the whole poem read at once, byte for byte.
+        QVERIFY(LoadShippedWords());
+        const QString folder = QFINDTESTDATA("../verse/corpus");
+        QVERIFY(!folder.isEmpty());
+        const QStringList files = QDir(folder).entryList({QStringLiteral("*.txt")});
+        QVERIFY(files.size() >= 30);
+        for (const QString &name : files) {
+            QFile file(QDir(folder).filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QStringList poem;
+            for (const QString &row : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')))
+                if (!row.startsWith(QLatin1Char('#')))
+                    poem << row.section(QLatin1Char('\t'), 0, 0);
+            PoemScanner whole;
+            whole.setText(poem.join(QLatin1Char('\n')));
+            PoemScanner typed;
+            typed.setText(QString());
+            for (int i = 0; i < poem.size(); ++i) {
+                const QStringList words = poem[i].split(QLatin1Char(' '));
+                for (int w = 1; w <= words.size(); ++w)
+                    typed.setLine(i, words.mid(0, w).join(QLatin1Char(' ')));
+                if (i % 5 == 4) {
+                    typed.removeLines(i - 2, 2);
+                    typed.insertLines(i - 2, poem.mid(i - 2, 2));
+                }
+                if (i + 1 < poem.size())
+                    typed.insertLines(i + 1, {QString()});
+            }
+            QCOMPARE(typed.lineCount(), whole.lineCount());
+            QCOMPARE(ScansionJson(typed.lines()), ScansionJson(whole.lines()));
+            QCOMPARE(ScansionText(typed.lines(), true), ScansionText(whole.lines(), true));
+        }
+    }
+
     void jsonHasOneEntryPerLine()
     {
         QTemporaryDir dir;

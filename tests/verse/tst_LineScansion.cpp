@@ -122,7 +122,7 @@ private slots:
         QFETCH(QList<int>, counts);
         const LineScan scan = ScanLine(VerseLexicon::shipped(), word);
         QCOMPARE(scan.words.size(), 1);
-        QCOMPARE(scan.words[0].counts, counts);
+        QCOMPARE(scan.words[0].counts.toList(), counts);
     }
 
     void shortLinesStayShort()
@@ -132,7 +132,7 @@ private slots:
         // The poet may still force a diérèse by a right-click: offered, never taken.
         QCOMPARE(scan.words[1].forced, 2);
         const LineScan lion = ScanLine(VerseLexicon::shipped(), QStringLiteral("le lion"));
-        QCOMPARE(lion.words[1].counts, QList<int> {2});
+        QCOMPARE(lion.words[1].counts.toList(), QList<int> {2});
         QCOMPARE(lion.words[1].forced, 1);
     }
 
@@ -177,14 +177,14 @@ private slots:
     void rhymeOfTheLine()
     {
         const LineScan scan = ScanLine(VerseLexicon::shipped(), QStringLiteral("Je vois la lumi\u00E8re,"));
-        QCOMPARE(scan.rhymeWord, QStringLiteral("lumi\u00E8re"));
+        QCOMPARE(scan.rhymeWord(), QStringLiteral("lumi\u00E8re"));
         QCOMPARE(scan.genre, RhymeGenre::Feminine);
         QCOMPARE(scan.lastVowel, QStringLiteral("\u00E8"));
         const LineScan clitic = ScanLine(VerseLexicon::shipped(), QStringLiteral("Que vois-tu"));
-        QCOMPARE(clitic.rhymeWord, QStringLiteral("vois-tu"));
+        QCOMPARE(clitic.rhymeWord(), QStringLiteral("vois-tu"));
         QCOMPARE(clitic.genre, RhymeGenre::Masculine);
         const LineScan mute = ScanLine(VerseLexicon::shipped(), QStringLiteral("Oui, dis-je"));
-        QCOMPARE(mute.rhymeWord, QStringLiteral("dis-je"));
+        QCOMPARE(mute.rhymeWord(), QStringLiteral("dis-je"));
         QCOMPARE(mute.genre, RhymeGenre::Feminine);
         QVERIFY(ScanLine(VerseLexicon::shipped(), QStringLiteral("les roses")).plural);
         // The silent -ent of a verb is a plural ending for the eye.

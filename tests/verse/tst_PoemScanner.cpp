@@ -3,6 +3,8 @@
 #include "VerseFixture.h"
 #include "verse/PoemScanner.h"
 
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -45,11 +47,20 @@ void compareLines(const QList<PoemLine> &got, const QList<PoemLine> &expected)
         QCOMPARE(a.scan.possibleCounts, b.scan.possibleCounts);
         QCOMPARE(a.scan.caesuraWordEnd, b.scan.caesuraWordEnd);
         QCOMPARE(a.scan.words.size(), b.scan.words.size());
-        for (int w = 0; w < a.scan.words.size(); ++w)
+        for (int w = 0; w < a.scan.words.size(); ++w) {
             QCOMPARE(a.scan.words[w].chosen, b.scan.words[w].chosen);
+            QCOMPARE(a.scan.words[w].counts, b.scan.words[w].counts);
+            QCOMPARE(a.scan.wordText(w), b.scan.wordText(w));
+        }
+        QCOMPARE(a.scan.rhymeWord(), b.scan.rhymeWord());
+        QCOMPARE(a.scan.rhymeKey, b.scan.rhymeKey);
+        QCOMPARE(a.scan.exactSound, b.scan.exactSound);
+        QCOMPARE(a.scan.categories, b.scan.categories);
+        QCOMPARE(a.scan.plural, b.scan.plural);
         QCOMPARE(a.stanza, b.stanza);
         QCOMPARE(a.metre, b.metre);
         QCOMPARE(a.rhymeLetter, b.rhymeLetter);
+        QCOMPARE(a.letter, b.letter);
         QCOMPARE(a.partner, b.partner);
         QCOMPARE(a.quality, b.quality);
         QCOMPARE(a.scan.genre, b.scan.genre);
@@ -271,6 +282,79 @@ private slots:
         QCOMPARE(scanner.lineCount(), 10);
         scanner.setLine(99, QStringLiteral("rien"));
         QCOMPARE(scanner.lineCount(), 10);
+    }
+
+    void randomEditsMatchAFreshScan()
+    {
+        // A poem edited at random as a poet edits one: lines typed over,
+        // inserted and removed, a stanza split by a blank line and two
+        // merged by removing one, a last word changed, a word's count chosen
+        // and given back, a check switched. After every edit the kept
+        // figures must be those a fresh scan of the same text gives.
+        const QStringList verses = Sonnet.split(QLatin1Char('\n'), Qt::SkipEmptyParts) + QStringList {
+            QStringLiteral("Demain, d\u00E8s l'aube, \u00E0 l'heure o\u00F9 blanchit la campagne,"),
+            QStringLiteral("Je partirai. Vois-tu, je sais que tu m'attends."),
+            QStringLiteral("Je ne regarderai ni l'or du soir qui tombe,"),
+            QStringLiteral("Et quand j'arriverai, je mettrai sur ta tombe"),
+            QStringLiteral("Le vieux chien dort au soleil de la cour."),
+            QStringLiteral("Le lion vient ce soir et rugit dans la nuit ;"),
+            QStringLiteral("Maître Corbeau, sur un arbre perché,"),
+            QStringLiteral("Tenait en son bec un fromage.")};
+        const QStringList endings = {QStringLiteral("tombe"), QStringLiteral("voyage"), QStringLiteral("maison"),
+                                     QStringLiteral("raisons"), QStringLiteral("campagne"), QStringLiteral("attend"),
+                                     QStringLiteral("perch\u00E9"), QStringLiteral("nuit"), QStringLiteral("cour"),
+                                     QStringLiteral("lion")};
+        static const QRegularExpression lastWord(QStringLiteral("\\p{L}+(?=\\P{L}*$)"));
+        QRandomGenerator random(2612);
+        auto any = [&](qsizetype n) { return int(random.bounded(int(std::max<qsizetype>(n, 1)))); };
+        PoemScanner scanner;
+        scanner.setText(Sonnet);
+        VerseOptions options;
+        for (int edit = 0; edit < 300; ++edit) {
+            const int at = any(scanner.lineCount());
+            switch (random.bounded(8)) {
+            case 0: scanner.setLine(at, verses[any(verses.size())]); break;
+            case 1: scanner.insertLines(at, {verses[any(verses.size())], verses[any(verses.size())]}); break;
+            case 2: if (scanner.lineCount() > 3) scanner.removeLines(at, 1 + any(2)); break;
+            case 3: scanner.insertLines(at, {QString()}); break;
+            case 4: {
+                for (int i = 0; i < scanner.lineCount(); ++i)
+                    if (scanner.lines()[(at + i) % scanner.lineCount()].scan.blank()) {
+                        scanner.removeLines((at + i) % scanner.lineCount(), 1);
+                        break;
+                    }
+                break;
+            }
+            case 5: {
+                QString text = scanner.lines()[at].scan.text;
+                const QRegularExpressionMatch found = lastWord.match(text);
+                if (found.hasMatch())
+                    text.replace(found.capturedStart(), found.capturedLength(), endings[any(endings.size())]);
+                scanner.setLine(at, text);
+                break;
+            }
+            case 6: {
+                const QList<ScannedWord> &words = scanner.lines()[at].scan.words;
+                if (!words.isEmpty()) {
+                    const int word = any(words.size());
+                    scanner.setOverride(at, word, any(4));
+                }
+                break;
+            }
+            case 7:
+                options.hiatus = !options.hiatus;
+                options.weakRhyme = random.bounded(2) == 0;
+                scanner.setOptions(options);
+                break;
+            }
+            QStringList texts;
+            for (const PoemLine &line : scanner.lines())
+                texts.append(line.scan.text);
+            const QList<PoemLine> fresh = ScanPoem(texts.join(QLatin1Char('\n')), options, scanner.overrides());
+            compareLines(scanner.lines(), fresh);
+            if (QTest::currentTestFailed())
+                QFAIL(qPrintable(QStringLiteral("after edit %1").arg(edit)));
+        }
     }
 };
 

@@ -485,13 +485,14 @@ void FrmAtelier::addWordCountActions(QMenu *menu, int position)
     if (!block.isValid() || line >= lines.size())
         return;
     const int column = position - block.position();
-    const QList<ScannedWord> &words = lines.at(line).scan.words;
+    const LineScan &scan = lines.at(line).scan;
+    const QList<ScannedWord> &words = scan.words;
     for (int index = 0; index < words.size(); ++index) {
         const ScannedWord &word = words.at(index);
-        if (column < word.start || column > word.start + word.text.size())
+        if (column < word.start || column > word.start + word.length)
             continue;
         // The readings verse allows, and the one the poet may force.
-        QList<int> counts = word.counts;
+        QList<int> counts = word.counts.toList();
         if (word.forced > 0 && !counts.contains(word.forced))
             counts.append(word.forced);
         if (counts.size() < 2)
@@ -500,7 +501,7 @@ void FrmAtelier::addWordCountActions(QMenu *menu, int position)
         QList<QAction *> added;
         const bool chosenByPoet = m_scansion.scanner().overrides().contains({line, index});
         for (const int count : std::as_const(counts)) {
-            const QString caption = word.text + QStringLiteral(" : ")
+            const QString caption = scan.wordText(index).toString() + QStringLiteral(" : ")
                 + (count == 1 ? QStringLiteral("1 syllabe") : QStringLiteral("%1 syllabes").arg(count));
             auto *action = new QAction(caption, menu);
             action->setCheckable(true);

@@ -55,17 +55,13 @@ void PoemScansion::replaceLines(int first, int removed, const QStringList &added
 
 void PoemScansion::refresh()
 {
-    m_figures.clear();
-    for (const PoemLine &line : m_scanner.lines())
-        m_figures.append(figuresOf(line));
     const QList<int> metres = m_scanner.metres();
     m_metre = metres.isEmpty() ? 0 : metres.first();
 }
 
-const LineFigures &PoemScansion::figures(int line) const
+LineFigures PoemScansion::figures(int line) const
 {
-    static const LineFigures none;
-    return line >= 0 && line < m_figures.size() ? m_figures.at(line) : none;
+    return line >= 0 && line < m_scanner.lineCount() ? figuresOf(m_scanner.lines().at(line)) : LineFigures();
 }
 
 int PoemScansion::takeScannedCount()
@@ -95,7 +91,7 @@ QString PoemScansion::lastWord(int line) const
     if (line < 0 || line >= m_scanner.lineCount())
         return {};
     const LineScan &scan = m_scanner.lines().at(line).scan;
-    return scan.words.isEmpty() ? QString() : scan.words.last().text.toLower();
+    return scan.words.isEmpty() ? QString() : scan.wordText(int(scan.words.size()) - 1).toString().toLower();
 }
 
 int PoemScansion::lastWordSyllables(int line) const
@@ -110,13 +106,14 @@ int PoemScansion::lastWordSyllables(int line) const
 // the genre opposite to the line before it.
 QString PoemScansion::wantedGenre(int line) const
 {
-    if (line < 0 || line >= m_scanner.lineCount() || m_figures.at(line).blank)
+    const QList<PoemLine> &lines = m_scanner.lines();
+    if (line < 0 || line >= lines.size() || figures(line).blank)
         return {};
-    const PoemLine &own = m_scanner.lines().at(line);
-    if (own.partner >= 0 && own.partner < m_figures.size())
-        return m_figures.at(own.partner).genre;
+    const PoemLine &own = lines.at(line);
+    if (own.partner >= 0 && own.partner < lines.size())
+        return figures(own.partner).genre;
     for (int i = line - 1; i >= 0; --i)
-        if (!m_figures.at(i).blank)
-            return m_figures.at(i).genre == QStringLiteral("m") ? QStringLiteral("f") : QStringLiteral("m");
+        if (const LineFigures earlier = figures(i); !earlier.blank)
+            return earlier.genre == QStringLiteral("m") ? QStringLiteral("f") : QStringLiteral("m");
     return {};
 }

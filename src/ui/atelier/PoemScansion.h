@@ -2,12 +2,13 @@
 
 // What the workbench shows beside each line, and the one door through which
 // it asks for it: the verse engine's incremental scanner, read into what the
-// band draws. The window tells which lines changed; only those are scanned again.
+// band draws. The window tells which lines changed; only those are scanned
+// again, and a line's figures are read from its scan when they are drawn (a
+// screen's worth at a time), never kept for the whole poem.
 #include "verse/PoemScanner.h"
 
 #include <QString>
 #include <QStringList>
-#include <QVector>
 
 struct LineFigures {
     bool blank = true;
@@ -26,7 +27,7 @@ public:
     void replaceLines(int first, int removed, const QStringList &added);
 
     int lineCount() const { return m_scanner.lineCount(); }
-    const LineFigures &figures(int line) const;
+    LineFigures figures(int line) const;
     // The line's count the poem's metre expects (0 when there is none).
     int metre() const { return m_metre; }
     // The count this line is judged against (its stanza's or the poem's).
@@ -43,12 +44,11 @@ public:
     int takeScannedCount();
 
     PoemScanner &scanner() { return m_scanner; }
-    // Reads the scanner's lines again (after options or overrides changed).
+    // Reads the poem's metre again (after options or overrides changed).
     void refresh();
 
 private:
     PoemScanner m_scanner;
-    QVector<LineFigures> m_figures;
     int m_metre = 0;
     int m_scanned = 0;
 };
