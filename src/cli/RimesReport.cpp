@@ -63,9 +63,12 @@ QString RimesText(const SearchRun &run, const ThemeRanking *theme)
                 text += entry.line + QLatin1Char('\n');
         } else {
             QStringList words;
-            for (const ResultEntry &entry : entries)
+            QList<bool> own;
+            for (const ResultEntry &entry : entries) {
                 words.append(entry.headword);
-            for (const int i : theme->order(words)) {
+                own.append(entry.ownForm);
+            }
+            for (const int i : theme->order(words, own)) {
                 const bool related = theme->related(words[i]);
                 text += (related ? QStringLiteral("* ") : QStringLiteral("  ")) + entries[i].line + QLatin1Char('\n');
             }

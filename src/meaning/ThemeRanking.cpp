@@ -133,3 +133,10 @@ QList<int> ThemeRanking::order(const QStringList &forms) const
     out.append(others);
     return out;
 }
+
+QList<int> ThemeRanking::order(const QStringList &forms, const QList<bool> &keptLast) const
+{
+    QList<int> out = order(forms);
+    std::stable_partition(out.begin(), out.end(), [&keptLast](int i) { return i >= keptLast.size() || !keptLast[i]; });
+    return out;
+}

@@ -29,6 +29,9 @@ public:
     // in the given order; one form of each word before the others' second
     // forms), then the others in the given order.
     QList<int> order(const QStringList &forms) const;
+    // The same, the forms marked to keep last (the searched word's own
+    // forms) staying at the end in their given order.
+    QList<int> order(const QStringList &forms, const QList<bool> &keptLast) const;
 
     static constexpr int RelatedScore = 6;
 

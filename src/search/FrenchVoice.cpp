@@ -1,6 +1,7 @@
 #include "search/FrenchVoice.h"
 
 #include <QLibrary>
+#include <QtGlobal>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -26,6 +27,9 @@ FrenchVoice &FrenchVoice::instance()
 
 bool FrenchVoice::load()
 {
+    // VERSALUNE_NO_VOICE=1 runs as on a machine without the library.
+    if (qEnvironmentVariableIntValue("VERSALUNE_NO_VOICE") == 1)
+        return false;
     // The library stays loaded for the life of the process.
     static QLibrary library;
     for (const char *name : {"espeak-ng", "libespeak-ng.so.1"}) {

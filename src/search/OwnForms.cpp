@@ -20,6 +20,18 @@ QString lowered(QStringView text)
     return SpellOutLigatures(text.toString()).toLower();
 }
 
+// Where the last word of an expression starts, after a blank, a hyphen or
+// an apostrophe; -1 for a single word.
+qsizetype lastSeparator(QStringView text)
+{
+    for (qsizetype i = text.size() - 1; i >= 0; --i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char(' ') || c == QLatin1Char('-') || c == QLatin1Char('\'') || c == QChar(0x2019))
+            return i;
+    }
+    return -1;
+}
+
 } // namespace
 
 OwnForms::OwnForms(const QString &typedWord)
@@ -53,6 +65,11 @@ bool OwnForms::contains(QStringView headword) const
     const QString h = lowered(headword);
     if (h == m_word || h == m_stem)
         return true;
+    // An expression ending on the word rhymes with the word itself: 'de haute
+    // mer', 'chemin de fer', 'porte-à-porte', "n'importe".
+    const qsizetype cut = lastSeparator(h);
+    if (cut > 0 && cut + 1 < h.size() && lastSeparator(m_word) < 0)
+        return contains(QStringView(h).mid(cut + 1));
     // 'cheval', 'chevaux'
     if (m_word.endsWith(QLatin1String("al")) && h == m_word.chopped(2) + QLatin1String("aux"))
         return true;

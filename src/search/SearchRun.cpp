@@ -35,8 +35,27 @@ SearchRun::SearchRun(const WordList &words, const SearchParameters &parameters)
         guessSounds(word);
 }
 
+namespace {
+// A word with no vowel letter ('zzzz', 'xkcd') is not a word the voice can
+// say: it would spell its letters out ("zèd zèd"), and the rhymes of that
+// are no rhymes of the word.
+bool HasVowelLetter(const QString &word)
+{
+    for (const QChar c : word) {
+        const QChar base = c.decomposition().isEmpty() ? c.toLower() : c.decomposition().at(0).toLower();
+        if (QStringView(u"aeiouy").contains(base))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
 void SearchRun::guessSounds(const QString &word)
 {
+    if (!HasVowelLetter(word)) {
+        m_guess = Guess::Silent;
+        return;
+    }
     FrenchVoice &voice = FrenchVoice::instance();
     const std::optional<QString> ipa = voice.available() ? voice.ipa(word) : std::nullopt;
     if (!voice.available()) {

@@ -412,7 +412,7 @@ int sharedByOtherSounds(const LineScan &a, const LineScan &b)
 }
 
 // Lines rhyme on their word's first pronunciation, or on another one
-// ("hélas" with its s) when an earlier line already rhymes on it. Returns,
+// ("hélas" with its s, "granit" without its t) when another line rhymes on it. Returns,
 // for each line, the earlier line whose rhyme word is the same word in the
 // same sense, -1 when none.
 QList<int> groupRhymes(QList<PoemLine> &lines, PoemPassCache &cache)
@@ -438,6 +438,12 @@ QList<int> groupRhymes(QList<PoemLine> &lines, PoemPassCache &cache)
             chosen = int(size.size());
             size.append(0);
             groupById[r.rhymeId] = chosen;
+        }
+        // A word read two ways rhymes on either, whichever line comes first:
+        // "granit" (its older reading without t) then "finit".
+        for (int other : r.otherRhymeIds) {
+            if (groupById[other] < 0)
+                groupById[other] = chosen;
         }
         ++size[chosen];
         groupOf[i] = chosen;

@@ -19,9 +19,10 @@ struct Outcome {
     QString err;
 };
 
-Outcome runRimes(const QStringList &arguments)
+Outcome runRimes(const QStringList &arguments, const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(RIMES_PROGRAM), arguments);
     process.waitForFinished(30000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -97,6 +98,14 @@ void TestRimesProcess::exitStatuses()
     o = runRimes({"zzzzzzzz"});
     QCOMPARE(o.status, 1);
     QVERIFY(o.out.contains(u"Aucune rime trouvée."_qs));
+
+    // A word the list lacks, on a machine without the French voice: the
+    // program still answers, and says why nothing rhymes.
+    QProcessEnvironment noVoice = QProcessEnvironment::systemEnvironment();
+    noVoice.insert(QStringLiteral("VERSALUNE_NO_VOICE"), QStringLiteral("1"));
+    o = runRimes({"-rp", "Zorglubie"}, noVoice);
+    QCOMPARE(o.status, 1);
+    QVERIFY2(o.err.contains(u"Mot absent du lexique : aucune rime trouvée, faute de la voix française"_qs), qPrintable(o.err));
 }
 
 void TestRimesProcess::richRhymesOfPorte()

@@ -113,12 +113,12 @@ void TestRimesReport::jsonHoldsTheSameResult()
     // The searched word itself comes last, marked: the first rhyme is another word.
     QCOMPARE(first["mot"].toString(), QString("morte"));
     QCOMPARE(first["syllabes"].toInt(), 1);
-    QCOMPARE(first["categories"].toArray(), (QJsonArray {"NOM", "VER"}));
+    QCOMPARE(first["categories"].toArray(), (QJsonArray {"ADJ", "NOM"}));
     QCOMPARE(first["conjugue"].toBool(), false);
     QCOMPARE(first["genre"].toString(), QString("feminine"));
     QCOMPARE(searches["pauvres"].toObject()["entrees"].toArray().at(0).toObject()["genre"].toString(),
              QString("masculine"));
-    QVERIFY(rich["entrees"].toArray().at(2).toObject()["conjugue"].toBool());
+    QVERIFY(rich["entrees"].toArray().at(1).toObject()["conjugue"].toBool());
     // A line without category has no categories.
     const QJsonArray approx = searches["pauvres"].toObject()["entrees"].toArray();
     QCOMPARE(approx.at(1).toObject()["mot"].toString(), QString("hors"));

@@ -42,6 +42,23 @@ private slots:
         QCOMPARE(list.writtenTail(0), u"abaissé");
     }
 
+    // Names in B, C and P begin, once enciphered, with a code Windows-1252
+    // leaves undefined: the list keeps it, and the name reads back whole.
+    void undefinedCodesReadBack()
+    {
+        WordList list;
+        QList<QByteArray> lines;
+        for (const char *name : {"Bacchus", "Calypso", "Pan", "Phébus"})
+            lines << TestSupport::wordListLine(QString::fromUtf8(name), "us", "us", "bacchus", 0, 2, "NPR");
+        QVERIFY(!list.readLines(TestSupport::wordListItem(lines)));
+        QVERIFY(!list.cutLines());
+        QCOMPARE(list.wordCount(), 4);
+        QCOMPARE(list.headword(0), QStringLiteral("Bacchus"));
+        QCOMPARE(list.headword(1), QStringLiteral("Calypso"));
+        QCOMPARE(list.headword(2), QStringLiteral("Pan"));
+        QCOMPARE(list.headword(3), QStringLiteral("Phébus"));
+    }
+
     void poundBecomesCommaBeforeCutting()
     {
         WordList list;

@@ -92,6 +92,8 @@ private slots:
         const QStringList forms{QStringLiteral("naufrage"), QStringLiteral("naufrages"), QStringLiteral("orage")};
         QVERIFY(byWord.related(QStringLiteral("naufrages")));
         QCOMPARE(byWord.order(forms), (QList<int>{2, 0, 1}));
+        // The searched word's own forms stay last, related or not.
+        QCOMPARE(byWord.order(forms, {true, false, false}), (QList<int>{2, 1, 0}));
     }
 
     void shippedDataPutsTheSeaFirst()

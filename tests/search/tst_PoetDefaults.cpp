@@ -145,6 +145,18 @@ void TestPoetDefaults::ownFormsOfNounsAndVerbs()
     QVERIFY(cheval.contains(u"chevaux"));
     const OwnForms coeur("c\u0153ur");
     QVERIFY(coeur.contains(u"coeurs"));
+    // An expression ending on the word is the word again; one ending on
+    // another word that merely ends like it is a rhyme.
+    const OwnForms mer("mer");
+    for (const char16_t *expression : {u"de haute mer", u"araign\u00E9e de mer", u"outre-mer", u"l'amer mer"})
+        QVERIFY2(mer.contains(QStringView(expression)), QString::fromUtf16(expression).toUtf8());
+    QVERIFY(!mer.contains(u"rendre amer"));
+    QVERIFY(!mer.contains(u"amer"));
+    QVERIFY(OwnForms("porte").contains(u"porte-\u00E0-porte"));
+    QVERIFY(OwnForms("importe").contains(u"n'importe"));
+    QVERIFY(OwnForms("importe").contains(u"n\u2019importe"));
+    // A typed expression keeps its own words together.
+    QVERIFY(!OwnForms("chemin de fer").contains(u"fer"));
 }
 
 void TestPoetDefaults::oldReadingIsMarked()
@@ -197,6 +209,20 @@ void TestPoetDefaults::ipaToSounds()
 void TestPoetDefaults::absentWordIsGuessedOrSaid()
 {
     const auto words = poetList();
+    // Letters with no vowel are never handed to the voice, which would spell
+    // them out: nothing is found, and the message says so.
+    for (const char *letters : {"zzzzzzzz", "xkcd", "Ṁṅ"}) {
+        SearchParameters noVowel = paramsFor(letters);
+        noVowel.guessAbsentWords = true;
+        SearchRun unsaid(*words, noVowel);
+        unsaid.runAll();
+        QCOMPARE(unsaid.guess(), SearchRun::Guess::Silent);
+        QCOMPARE(unsaid.exactCount() + unsaid.approxCount(), 0);
+    }
+    SearchParameters accented = paramsFor("Ézéchiel");
+    accented.guessAbsentWords = true;
+    QVERIFY(SearchRun(*words, accented).guess() != SearchRun::Guess::Silent);
+
     SearchParameters p = paramsFor("Lucifer");
     p.guessAbsentWords = true;
     SearchRun run(*words, p);

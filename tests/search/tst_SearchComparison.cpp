@@ -4,6 +4,7 @@
 // sounds and their order are the same.
 #include "lexicon/DataItems.h"
 #include "lexicon/WordList.h"
+#include "search/OwnForms.h"
 #include "search/SearchRun.h"
 #include "support/PreviousSearch.h"
 
@@ -49,6 +50,26 @@ SearchParameters parametersFor(const QString &typed, int n)
     return parameters;
 }
 
+// The reference lines as the lists show them now: an older reading says so
+// instead of its code, and the typed word's own forms come last, marked.
+QStringList asListedNow(const QStringList &lines, const QString &typed)
+{
+    const OwnForms own(typed);
+    QStringList others;
+    QStringList ownLines;
+    for (QString line : lines) {
+        if (line.endsWith(OldReadingCode)) {
+            const qsizetype at = line.lastIndexOf(OldReadingCode);
+            line = line.left(at > 0 && line[at - 1] == QLatin1Char(';') ? at - 1 : at) + OldReadingMark;
+        }
+        if (own.contains(line.section(QStringLiteral("  "), 0, 0).trimmed()))
+            ownLines << line + OwnFormMark;
+        else
+            others << line;
+    }
+    return others + ownLines;
+}
+
 } // namespace
 
 class TestSearchComparison : public QObject {
@@ -81,7 +102,8 @@ private slots:
             QVERIFY2(run.queryExactSound() == previous.exactSound, where.constData());
             QVERIFY2(run.queryApproxSound() == previous.approxSound, where.constData());
             for (int kind = 0; kind < ResultKindCount; ++kind) {
-                QVERIFY2(run.resultLines(ResultKind(kind)) == previous.lines[kind], where.constData());
+                QVERIFY2(run.resultLines(ResultKind(kind)) == asListedNow(previous.lines[kind], parameters.typedText),
+                         where.constData());
                 listedLines += int(previous.lines[kind].size());
             }
         }

@@ -85,12 +85,33 @@ QStringList linesOf(QList<ResultEntry> entries, bool alphabetical)
     return lines;
 }
 
+// The typed word's own line: its sounds are the word's, whatever its
+// spelling would suggest (mer: èr). The word as typed first, else in any case.
+int ownLine(const WordList &words, const QString &key, const QString &typedText)
+{
+    if (key.isEmpty() || typedText.isEmpty())
+        return -1;
+    const QString typed = SpellOutLigatures(typedText);
+    int anyCase = -1;
+    for (int i = 0; i < words.wordCount(); ++i) {
+        if (!sameText(words.writtenTail(i), key))
+            continue;
+        const QString headword = SpellOutLigatures(words.headword(i));
+        if (headword == typed)
+            return i;
+        if (anyCase < 0 && headword.compare(typed, Qt::CaseInsensitive) == 0)
+            anyCase = i;
+    }
+    return anyCase;
+}
+
 } // namespace
 
 PreviousSearchResult RunPreviousSearch(const WordList &words, const SearchParameters &parameters)
 {
     PreviousSearchResult result;
     QString key = PrepareSearchKey(parameters.typedText);
+    const int own = ownLine(words, key, parameters.typedText);
     QSet<QString> rich;
     QSet<QString> listed[ResultKindCount];
     QList<ResultEntry> entries[ResultKindCount];
@@ -109,13 +130,15 @@ PreviousSearchResult RunPreviousSearch(const WordList &words, const SearchParame
     };
     if (parameters.richRhymes) {
         result.exactSound = exactSoundOf(words, key);
+        if (own >= 0)
+            result.exactSound = words.exactSound(own).toString();
         for (int i = 0; !result.exactSound.isEmpty() && i < words.wordCount(); ++i) {
             if (sameText(words.exactSound(i), result.exactSound) && passes(words, i, parameters))
                 take(ResultKind::Rich, i);
         }
     }
     if (parameters.approxRhymes && !key.isEmpty()) {
-        const int found = firstTail(words, key, false);
+        const int found = own >= 0 ? own : firstTail(words, key, false);
         result.approxSound = found >= 0 ? words.approxSound(found).toString() : QString();
         for (int i = 0; !result.approxSound.isEmpty() && i < words.wordCount(); ++i) {
             if (sameText(words.approxSound(i), result.approxSound) && passes(words, i, parameters))

@@ -69,6 +69,16 @@ private slots:
         QCOMPARE(details->category, QStringLiteral("NOM"));
     }
 
+    // The notes after the category are left out of it.
+    void notedLines()
+    {
+        const QString line = QStringLiteral("porte") + QString(18, QLatin1Char(' ')) + QStringLiteral("1")
+                             + QString(10, QLatin1Char(' ')) + QStringLiteral("NOM;VER  (forme du mot cherché)");
+        const auto details = WordDetails::fromResultLine(line);
+        QCOMPARE(details->word, QStringLiteral("porte"));
+        QCOMPARE(details->category, QStringLiteral("NOM;VER"));
+    }
+
     void oddLines()
     {
         QVERIFY(!WordDetails::fromResultLine(QString()));
@@ -85,7 +95,8 @@ private slots:
         FrmDisplay &w = f.open();
         f.type(QStringLiteral("porte"));
         QVERIFY(f.searchAndWait());
-        releaseOver(w.Lst[1], 1);
+        // The typed word's own line comes last: morte is the first rhyme.
+        releaseOver(w.Lst[1], 0);
         QCOMPARE(w.LblMot->text(), QStringLiteral("morte"));
         QCOMPARE(w.LblSyl->text(), QStringLiteral("1"));
         QCOMPARE(w.LblLettres->text(), QStringLiteral("5"));
@@ -97,7 +108,7 @@ private slots:
 
         w.Lst[1]->setFocus();
         QTest::keyClick(w.Lst[1], Qt::Key_Down);
-        QCOMPARE(w.Lst[1]->currentRow(), 2);
+        QCOMPARE(w.Lst[1]->currentRow(), 1);
         QCOMPARE(w.LblMot->text(), QStringLiteral("sorte"));
 
         releaseOver(w.Lst[3], 0);
@@ -124,7 +135,7 @@ private slots:
         FrmDisplay &w = f.open();
         f.type(QStringLiteral("porte"));
         QVERIFY(f.searchAndWait());
-        releaseOver(w.Lst[1], 1);
+        releaseOver(w.Lst[1], 0);
         w.CmdCopier->click();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("morte"));
         QCOMPARE(f.messages.size(), 1);
@@ -132,7 +143,7 @@ private slots:
         QCOMPARE(f.messages[0].text, QStringLiteral("Le mot sélectionné a été copié dans le      \r\npresse-papier."));
         QVERIFY(w.copyNoticeShown());
 
-        releaseOver(w.Lst[1], 2);
+        releaseOver(w.Lst[1], 1);
         w.CmdCopier->click();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("sorte"));
         QCOMPARE(f.messages.size(), 1);
@@ -163,7 +174,7 @@ private slots:
             }
         });
         closer.start(10);
-        releaseOver(w.Lst[1], 3);
+        releaseOver(w.Lst[1], 2);
         w.CmdSyn->click();
         QCOMPARE(AppGlobals::instance().synonymQueryWord, QStringLiteral("emporte"));
         QVERIFY(AppGlobals::instance().synonymQueryPending);

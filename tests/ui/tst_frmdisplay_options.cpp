@@ -64,7 +64,7 @@ private slots:
         QVERIFY(!w.CmdGo->isEnabled() && !w.CmdGo->armedLook() && !w.CmdGoBis->isEnabled());
         QVERIFY(!w.CmdCopier->isEnabled() && !w.CmdSyn->isEnabled());
         QCOMPARE(w.CboGenre->currentText(), QStringLiteral("Comme le mot"));
-        QCOMPARE(w.CboGenre->count(), 3);
+        QCOMPARE(w.CboGenre->count(), 4);
         // Room for long words and expressions: the rhyme is at their end.
         QCOMPARE(w.T1->maxLength(), 40);
         // The window is centred, a third of the free height above it.
@@ -424,16 +424,16 @@ private slots:
         const QStringList lines = fileLines(f.optionsPath());
         // Sixteen lines, then the later choices and the window's size, each
         // ended by CR LF.
-        QCOMPARE(lines.size(), 25);
-        QCOMPARE(lines.mid(16, 6), (QStringList {"Genre rime:Toutes", "Ordre alpha:0", "Sans attente:0",
-                                                 "Apparence bureau:0", "Alertes atelier:11111110", "Poèmes récents:"}));
-        QVERIFY(lines[22].startsWith(QStringLiteral("Taille fenêtre:%1x").arg(w.designSize().width())));
-        QCOMPARE(lines[23], QStringLiteral("Fenêtre agrandie:0"));
+        QCOMPARE(lines.size(), 26);
+        QCOMPARE(lines.mid(16, 7), (QStringList {"Genre rime:Comme le mot", "Même nombre:0", "Ordre alpha:0",
+                                                 "Sans attente:0", "Apparence bureau:0", "Alertes atelier:11111110",
+                                                 "Poèmes récents:"}));
+        QVERIFY(lines[23].startsWith(QStringLiteral("Taille fenêtre:%1x").arg(w.designSize().width())));
+        QCOMPARE(lines[24], QStringLiteral("Fenêtre agrandie:0"));
         QCOMPARE(lines.mid(0, 6), (QStringList {"Theme:2", "Enreg opt:1", "Doublons:1", "AffichMess:0", "OrthoON:0",
                                                 "LettrePM:1"}));
         QCOMPARE(lines.mid(10, 6), (QStringList {"Rimes exactes:1", "Rimes approch:1", "Terminai mots:0",
                                                  "Nombre sylabb:4", "Types de  mot:Verbe", "Verb conjugué:1"}));
-        QCOMPARE(lines[16], QStringLiteral("Genre rime:Toutes"));
     }
 
     // An options file of the earlier sixteen lines reads with the genre at
@@ -469,7 +469,7 @@ private slots:
         QCOMPARE(lines[1], QStringLiteral("Enreg opt:0"));
         QCOMPARE(lines.mid(10, 6), (QStringList {"Rimes exactes:1", "Rimes approch:1", "Terminai mots:1",
                                                  "Nombre sylabb:Toutes", "Types de  mot:Toutes", "Verb conjugué:0"}));
-        QCOMPARE(lines[16], QStringLiteral("Genre rime:Toutes"));
+        QCOMPARE(lines[16], QStringLiteral("Genre rime:Comme le mot"));
         QVERIFY(w.Opt1[5]->isChecked());
     }
 

@@ -83,8 +83,11 @@ private slots:
         QVERIFY(f.searchAndWait());
         const QStringList rich = lines(w.Lst[1]);
         QCOMPARE(rich.size(), 4);
-        QCOMPARE(rich[0], QStringLiteral("porte") + QString(18, QLatin1Char(' ')) + QStringLiteral("1")
-                              + QString(10, QLatin1Char(' ')) + QStringLiteral("NOM;VER"));
+        QCOMPARE(rich[0], QStringLiteral("morte") + QString(18, QLatin1Char(' ')) + QStringLiteral("1")
+                              + QString(10, QLatin1Char(' ')) + QStringLiteral("ADJ;NOM"));
+        // The typed word itself comes last, marked.
+        QCOMPARE(rich[3], QStringLiteral("porte") + QString(18, QLatin1Char(' ')) + QStringLiteral("1")
+                              + QString(10, QLatin1Char(' ')) + QStringLiteral("NOM;VER  (forme du mot cherché)"));
         QCOMPARE(w.LblCpt1->text(), QStringLiteral("4 rimes trouvées."));
         QCOMPARE(w.LblSyl1->text(), QStringLiteral("Syllabes"));
         QCOMPARE(w.LblI1->text(), QStringLiteral(" ort "));
@@ -185,6 +188,9 @@ private slots:
         f.type(QStringLiteral("porte"));
         QSignalSpy finished(&w, &FrmDisplay::searchFinished);
         for (QComboBox *box : {w.CboSyl, w.CboType, w.CboGenre}) {
+            // The genre's default is its last item: start from the first.
+            if (box->currentIndex() == box->count() - 1)
+                box->setCurrentIndex(0);
             const int before = box->currentIndex();
             box->setFocus();
             box->showPopup();
@@ -333,9 +339,9 @@ private slots:
         FrmDisplay &w = f.open();
         f.type(QStringLiteral("porte"));
         QVERIFY(f.searchAndWait());
-        w.Lst[1]->setCurrentRow(1);
+        w.Lst[1]->setCurrentRow(0);
         QTest::mouseClick(w.Lst[1]->viewport(), Qt::LeftButton, {},
-                          w.Lst[1]->visualItemRect(w.Lst[1]->item(1)).center());
+                          w.Lst[1]->visualItemRect(w.Lst[1]->item(0)).center());
         QCOMPARE(w.LblMot->text(), QStringLiteral("morte"));
         w.StartSearch();
         QVERIFY(w.LblMot->text().isEmpty() && w.Lbl[11]->text().isEmpty());

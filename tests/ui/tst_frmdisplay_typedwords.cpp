@@ -111,7 +111,8 @@ private slots:
         const QStringList rich = lines(p.w->Lst[1]);
         const QStringList approx = lines(p.w->Lst[2]);
         const QStringList endings = lines(p.w->Lst[3]);
-        QCOMPARE(words(p.w->Lst[1]), (QStringList {"lune", "callune"}));
+        // The typed word and its own forms come last.
+        QCOMPARE(words(p.w->Lst[1]), (QStringList {"callune", "lune"}));
         for (const char *typed : {"Lune", "LUNE"}) {
             QVERIFY(p.search(typed));
             QCOMPARE(p.w->T1->text(), QString::fromUtf8(typed));
@@ -128,7 +129,7 @@ private slots:
         QVERIFY(p.w->CmdGo->isEnabled() && p.w->CmdGoBis->isEnabled());
         QTest::keyClick(p.w->T1, Qt::Key_Return);
         QTRY_VERIFY(!p.w->searchRunning());
-        QCOMPARE(words(p.w->Lst[1]), (QStringList {"or", "fort"}));
+        QCOMPARE(words(p.w->Lst[1]), (QStringList {"fort", "or"}));
         QCOMPARE(p.w->LblCpt1->text(), QStringLiteral("2 rimes trouvées."));
     }
 
@@ -137,7 +138,7 @@ private slots:
         PoetWindow p;
         QVERIFY(p.search("extraordinairement"));
         QCOMPARE(p.w->searchRun().parameters().typedText, QStringLiteral("extraordinairement"));
-        QCOMPARE(words(p.w->Lst[1]), (QStringList {"extraordinairement", "entièrement"}));
+        QCOMPARE(words(p.w->Lst[1]), (QStringList {"entièrement", "extraordinairement"}));
     }
 
     // With the automatic check on, these words are valid: no window, no
@@ -167,17 +168,24 @@ private slots:
         QCOMPARE(p.lists.reads, 1);
     }
 
-    // The genre list keeps one genre of rhyme in every list.
+    // The genre list keeps one genre of rhyme in every list; by default the
+    // typed word's own genre.
     void genreFilter()
     {
         PoetWindow p;
+        QCOMPARE(p.w->CboGenre->currentText(), QStringLiteral("Comme le mot"));
         QVERIFY(p.search("dame"));
-        QCOMPARE(words(p.w->Lst[1]), (QStringList {"dame", "madame", "macadam"}));
+        QCOMPARE(words(p.w->Lst[1]), (QStringList {"madame", "dame"}));
+        QCOMPARE(words(p.w->Lst[2]), (QStringList {u"âme"_qs, "clament", "calment"}));
+
+        p.w->CboGenre->setCurrentText(QStringLiteral("Toutes"));
+        QVERIFY(p.search("dame"));
+        QCOMPARE(words(p.w->Lst[1]), (QStringList {"madame", "macadam", "dame"}));
         QCOMPARE(words(p.w->Lst[2]), (QStringList {u"âme"_qs, "clament", "calment"}));
 
         p.w->CboGenre->setCurrentText(u"Féminine"_qs);
         QVERIFY(p.search("dame"));
-        QCOMPARE(words(p.w->Lst[1]), (QStringList {"dame", "madame"}));
+        QCOMPARE(words(p.w->Lst[1]), (QStringList {"madame", "dame"}));
         QCOMPARE(words(p.w->Lst[2]), (QStringList {u"âme"_qs, "clament", "calment"}));
 
         p.w->CboGenre->setCurrentText(QStringLiteral("Masculine"));
@@ -192,15 +200,16 @@ private slots:
     {
         PoetWindow p;
         QVERIFY(p.w->LblGenre->text().isEmpty() && p.w->LblGenreCaption->text().isEmpty());
+        p.w->CboGenre->setCurrentText(QStringLiteral("Toutes"));
         QVERIFY(p.search("dame"));
-        releaseOver(p.w->Lst[1], 1);
+        releaseOver(p.w->Lst[1], 0);
         QCOMPARE(p.w->LblMot->text(), QStringLiteral("madame"));
         QCOMPARE(p.w->LblGenreCaption->text(), QStringLiteral("Rime:"));
         QCOMPARE(p.w->LblGenre->text(), u"féminine"_qs);
         // Shown whole, as is the longest item of the genre list.
         QVERIFY(p.w->LblGenre->width() >= p.w->LblGenre->fontMetrics().horizontalAdvance(p.w->LblGenre->text()));
         QVERIFY(p.w->CboGenre->width() >= p.w->CboGenre->sizeHint().width());
-        releaseOver(p.w->Lst[1], 2);
+        releaseOver(p.w->Lst[1], 1);
         QCOMPARE(p.w->LblGenre->text(), QStringLiteral("masculine"));
         releaseOver(p.w->Lst[2], 1);
         QCOMPARE(p.w->LblMot->text(), QStringLiteral("clament"));

@@ -39,11 +39,17 @@ private slots:
         FrmDisplay &window = fixture.open();
         fixture.type(QStringLiteral("porte"));
         QVERIFY(fixture.searchAndWait());
-        QCOMPARE(words(window.Lst[1]), (QStringList {"porte", "morte", "sorte", "emporte"}));
+        // The typed word itself comes last.
+        QCOMPARE(words(window.Lst[1]), (QStringList {"morte", "sorte", "emporte", "porte"}));
 
         AppGlobals::instance().preferences.alphabeticalOrder = 1;
         QVERIFY(fixture.searchAndWait());
-        QCOMPARE(words(window.Lst[1]), (QStringList {"emporte", "morte", "porte", "sorte"}));
+        // Dictionary order, the typed word still last.
+        QCOMPARE(words(window.Lst[1]), (QStringList {"emporte", "morte", "sorte", "porte"}));
+        // fort and trésor are masculine: listed only when every genre is.
+        QVERIFY(words(window.Lst[2]).isEmpty());
+        window.CboGenre->setCurrentText(QStringLiteral("Toutes"));
+        QVERIFY(fixture.searchAndWait());
         QCOMPARE(words(window.Lst[2]), (QStringList {"fort", "trésor"}));
     }
 
@@ -87,10 +93,15 @@ private slots:
         QListWidget *list = window.Lst[1];
         list->setCurrentRow(0);
         QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(window.LblMot->text(), QStringLiteral("sorte"));
+        QVERIFY(window.CmdCopier->isEnabled());
+        QTest::keyClick(list, Qt::Key_Home);
         QCOMPARE(window.LblMot->text(), QStringLiteral("morte"));
         QCOMPARE(window.LblType->text(), QStringLiteral("ADJ;NOM"));
-        QVERIFY(window.CmdCopier->isEnabled());
         QTest::keyClick(list, Qt::Key_End);
+        QCOMPARE(window.LblMot->text(), QStringLiteral("porte"));
+        QCOMPARE(window.LblType->text(), QStringLiteral("NOM;VER"));
+        QTest::keyClick(list, Qt::Key_Up);
         QCOMPARE(window.LblMot->text(), QStringLiteral("emporte"));
         QCOMPARE(window.LblSyl->text(), QStringLiteral("2"));
         // Other keys leave the details alone.

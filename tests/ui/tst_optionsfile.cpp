@@ -47,7 +47,7 @@ private slots:
         AppPreferences preferences;
         preferences.theme = 0;
         const QByteArray bytes = OptionsFile::compose(preferences, SearchOptions {});
-        const QStringList extra {QStringLiteral("Genre rime:Toutes"), QStringLiteral("Ordre alpha:0"), QStringLiteral("Sans attente:0"),
+        const QStringList extra {QStringLiteral("Genre rime:Comme le mot"), QStringLiteral("Même nombre:0"), QStringLiteral("Ordre alpha:0"), QStringLiteral("Sans attente:0"),
                                  QStringLiteral("Apparence bureau:0"), QStringLiteral("Alertes atelier:11111110"),
                                  QStringLiteral("Poèmes récents:"), QStringLiteral("Fenêtre agrandie:0")};
         QCOMPARE(bytes, TextCodec::toWindows1252((kDefaultLines + extra).join(QStringLiteral("\r\n"))

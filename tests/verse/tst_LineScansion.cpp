@@ -88,7 +88,7 @@ private slots:
 
     void unknownWordsAreMarked()
     {
-        const LineScan scan = ScanLine(VerseLexicon::shipped(), QStringLiteral("Ulysse part"));
+        const LineScan scan = ScanLine(VerseLexicon::shipped(), QStringLiteral("Zorglubie part"));
         QCOMPARE(scan.words.size(), 2);
         QVERIFY(!scan.words[0].known);
         QVERIFY(scan.words[1].known);

@@ -128,6 +128,13 @@ private slots:
         // chanté pairs with été before the poorer aimer.
         lines = ScanPoem(QStringLiteral("il a chant\u00E9\nil veut aimer\nun bel \u00E9t\u00E9\npour te charmer"));
         QCOMPARE(scheme(lines), QStringLiteral("ABAB"));
+        // A word with an older reading rhymes on it, before or after its partner.
+        QCOMPARE(scheme(ScanPoem(QStringLiteral("Le vent souffle sur le granit,\nEt le jour lentement finit."))),
+                 QStringLiteral("AA"));
+        QCOMPARE(scheme(ScanPoem(QStringLiteral("Le jour lentement finit,\nLe vent souffle sur le granit."))),
+                 QStringLiteral("AA"));
+        QCOMPARE(scheme(ScanPoem(QStringLiteral("Je suis triste et je suis las,\nJe pleure et je dis h\u00E9las."))),
+                 QStringLiteral("AA"));
         // A plural verb against a bare ending.
         lines = ScanPoem(QStringLiteral("Les oiseaux s'envolent,\nEt ma parole."));
         QVERIFY(hasWarning(lines[1], VerseWarningCode::SingularPlural));

@@ -403,7 +403,7 @@ void FrmDisplay::buildParamPanel()
         if (caption)
             caption->installEventFilter(this);
     }
-
+    LblNombre->installEventFilter(this);
 }
 
 void FrmDisplay::buildInputGroup(QWidget *panel)
@@ -832,7 +832,8 @@ void FrmDisplay::connectHandlers()
 
     // The input box comes first, then the options in reading order.
     const QList<QWidget *> tabOrder {T1,      Chk1,    Chk2,   Chk3,    Opt1[2], Opt1[3],
-                                     Opt1[4], Opt1[5], CboSyl, CboType, CboGenre, ChkOpt1, ChkOrtho};
+                                     Opt1[4], Opt1[5], CboSyl, CboType, CboGenre, ChkOpt1, ChkNombre,
+                                     ChkOrtho};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
@@ -936,7 +937,7 @@ bool FrmDisplay::eventFilter(QObject *watched, QEvent *event)
             const QList<std::pair<QLabel *, QAbstractButton *>> pairs {
                 {LblA[0], Chk1},    {LblA[1], Chk2},    {LblA[2], Chk3},    {LblA[3], Opt1[2]},
                 {LblA[4], Opt1[3]}, {LblA[5], Opt1[4]}, {LblA[6], Opt1[5]}, {LblA[8], ChkOpt1},
-                {LblA[15], ChkOrtho}};
+                {LblA[15], ChkOrtho}, {LblNombre, ChkNombre}};
             for (const auto &[text, button] : pairs) {
                 if (text == caption)
                     buddy = button;

@@ -1,6 +1,7 @@
 #include "ui/main/ResultListMarks.h"
 
 #include "meaning/ThemeRanking.h"
+#include "search/OwnForms.h"
 #include "ui/main/WordDetails.h"
 
 #include <QListWidget>
@@ -27,13 +28,16 @@ void apply(QListWidget *list, const QSet<QString> &classical, const ThemeRanking
     });
 
     QStringList words;
+    QList<bool> own;
     for (const QListWidgetItem *item : std::as_const(items)) {
         const auto details = WordDetails::fromResultLine(item->text());
         words.append(details ? details->word : QString());
+        own.append(item->text().endsWith(OwnFormMark));
     }
     QList<int> order;
     if (theme) {
-        order = theme->order(words);
+        // The searched word's own forms stay last, whatever their meaning.
+        order = theme->order(words, own);
     } else {
         for (int i = 0; i < items.size(); ++i)
             order.append(i);

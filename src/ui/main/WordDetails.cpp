@@ -22,6 +22,8 @@ std::optional<WordDetails> WordDetails::fromResultLine(const QString &line)
     details.word = line.left(wordLength).trimmed();
     details.syllables = line.mid(digitColumn - 1, 1).remove(QLatin1Char(' '));
     details.letters = QString::number(details.word.size());
-    details.category = line.mid(categoryColumn - 1).trimmed();
+    // A note may follow the category after a double blank ("(forme du mot
+    // cherché)", "(ancienne prononciation)"): it is not part of the category.
+    details.category = line.mid(categoryColumn - 1).trimmed().section(QStringLiteral("  "), 0, 0);
     return details;
 }

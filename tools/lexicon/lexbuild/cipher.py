@@ -2,9 +2,13 @@
 import re
 
 # Bytes a stored headword must never hold: the field separator, line ends,
-# the "£" that the word-list loader turns back into a comma, a NUL, and the
-# five codes Windows-1252 leaves undefined (a decoder may not keep them).
-FORBIDDEN_ALWAYS = {0x40, 0x0D, 0x0A, 0xA3, 0x00, 0x81, 0x8D, 0x8F, 0x90, 0x9D}
+# the "£" that the word-list loader turns back into a comma, and a NUL.
+FORBIDDEN_ALWAYS = {0x40, 0x0D, 0x0A, 0xA3, 0x00}
+# The five codes Windows-1252 leaves undefined. The word list's reader keeps
+# them as they are (so that names in B, C and P, which the key's first letter
+# turns into them, can be stored); other files leave them out, since a
+# decoder there may not keep them.
+UNDEFINED_1252 = {0x81, 0x8D, 0x8F, 0x90, 0x9D}
 
 
 def read_key(header_path):
@@ -35,7 +39,7 @@ def decipher(stored, key):
     return decipher_bytes(stored, key).decode("cp1252")
 
 
-def stored_fault(stored, extra=()):
+def stored_fault(stored, extra=UNDEFINED_1252):
     """Why an enciphered headword cannot be stored, or None when it can."""
     for b in stored:
         if b in FORBIDDEN_ALWAYS or b in extra:

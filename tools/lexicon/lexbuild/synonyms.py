@@ -48,7 +48,7 @@ def stored_headword(head, letter, key):
     if letter not in ENCIPHERED_BLOCKS:
         return head.encode("cp1252")
     stored = cipher.encipher(head, key)
-    extra = {0x22, 0x09}
+    extra = {0x22, 0x09} | cipher.UNDEFINED_1252
     if letter in "QU":
         extra.add(0x2C)
     if cipher.stored_fault(stored, extra) or stored[:1] == b" ":

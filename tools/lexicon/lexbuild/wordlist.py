@@ -193,7 +193,7 @@ def storable(line, key, report):
     except UnicodeEncodeError:
         report.leave_out("hors Windows-1252", line.headword)
         return False
-    fault = cipher.stored_fault(stored)
+    fault = cipher.stored_fault(stored, extra=())
     if fault:
         report.leave_out("chiffrement impossible avec la clé (" + fault + ")", line.headword)
         return False

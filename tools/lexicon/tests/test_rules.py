@@ -307,6 +307,13 @@ class Cipher(unittest.TestCase):
         self.assertIsNotNone(cipher.stored_fault(b"ab\xa3"))
         self.assertIsNone(cipher.stored_fault(b"abc"))
         self.assertIsNotNone(cipher.stored_fault(b"a,b", extra={0x2C}))
+        # The word list keeps the codes Windows-1252 leaves undefined ("Bacchus"
+        # enciphered starts with 0x8F); other files leave them out.
+        stored = cipher.encipher("Bacchus", b"MOISSONS")
+        self.assertEqual(stored[0], 0x8F)
+        self.assertIsNotNone(cipher.stored_fault(stored))
+        self.assertIsNone(cipher.stored_fault(stored, extra=()))
+        self.assertEqual(cipher.decipher_bytes(stored, b"MOISSONS"), b"Bacchus")
 
 
 if __name__ == "__main__":
