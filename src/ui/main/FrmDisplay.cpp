@@ -643,11 +643,18 @@ void FrmDisplay::buildHiddenHelpers()
 
 void FrmDisplay::assembleLayout()
 {
-    // Each group of the options panel as large as designed, or as its
-    // contents need (the lists hold their items by now).
-    for (QFrame *group : {Sha[0], Sha[1], Sha[9], Sha[2]})
-        group->setMinimumSize(group->minimumSizeHint().expandedTo(
-            QSize(kColumnWidth, group->property("designHeight").toInt())));
+    // The three columns of the options panel share the design's width, each
+    // as wide as its contents need (the lists hold their items by now) and
+    // the room left shared out; with a larger font they grow.
+    const int needs[3] = {std::max(Sha[0]->minimumSizeHint().width(), Sha[1]->minimumSizeHint().width()),
+                          Sha[9]->minimumSizeHint().width(), Sha[2]->minimumSizeHint().width()};
+    const int spare = std::max(0, 3 * kColumnWidth - needs[0] - needs[1] - needs[2]);
+    const int widths[3] = {needs[0] + spare / 3, needs[1] + spare / 3, needs[2] + spare - 2 * (spare / 3)};
+    const int column[4] = {0, 0, 1, 2};
+    QFrame *const groups[4] = {Sha[0], Sha[1], Sha[9], Sha[2]};
+    for (int i = 0; i < 4; ++i)
+        groups[i]->setMinimumSize(groups[i]->minimumSizeHint().expandedTo(
+            QSize(widths[column[i]], groups[i]->property("designHeight").toInt())));
 
     // The title strip: the version after the name drawn on the picture, the
     // workbench's button and the window's pictures at the right.
