@@ -39,6 +39,10 @@ cp -r "$app_dir"/. "$work"/
 rm -f "$work/Option.ret.bak"
 # A program that has started here before: the tips window opens by its button.
 printf "Premier lancement: avant\r\n" >"$work/Demarrage.ret"
+# A place of its own for the running-instance lock and the settings, so that
+# a Versalune already open on this machine neither takes over nor is touched.
+mkdir -m 700 "$work/runtime" "$work/config"
+export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config"
 
 display=":$(( 90 + RANDOM % 100 ))"
 Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
