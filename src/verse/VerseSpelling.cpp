@@ -172,7 +172,7 @@ QStringList spellPhonemes(const QString &w, bool mute)
     static const Rule rules[] = {
         {"eaux", "o"}, {"eau", "o"}, {"aux", "o"}, {"ain", "in"}, {"aim", "in"}, {"ein", "in"}, {"oin", "w in"},
         {"ien", "\u00EF in"}, {"au", "o"}, {"ou", "ou"}, {"o\u00F9", "ou"}, {"oi", "w a"}, {"oy", "w a \u00EF"},
-        {"ai", "\u00E9"}, {"ei", "\u00E9"}, {"ay", "\u00E9 \u00EF"}, {"\u0153u", "eu"}, {"eu", "eu"}, {"\u0153", "eu"},
+        {"ai", "\u00E8"}, {"ei", "\u00E8"}, {"ay", "\u00E8 \u00EF"}, {"\u0153u", "eu"}, {"eu", "eu"}, {"\u0153", "eu"},
         {"an", "an"}, {"am", "an"}, {"en", "an"}, {"em", "an"}, {"on", "on"}, {"om", "on"}, {"in", "in"},
         {"im", "in"}, {"yn", "in"}, {"un", "in"}, {"um", "in"}, {"ch", "ch"}, {"gn", "gn"}, {"ph", "f"},
         {"qu", "k"}, {"gu", "g"}, {"th", "t"}, {"ill", "\u00EF"}, {"ss", "s"}, {"ll", "l"}, {"tt", "t"},
@@ -207,12 +207,15 @@ QStringList spellPhonemes(const QString &w, bool mute)
         QString sound;
         switch (c.unicode()) {
         case 'a': case 0xE0: case 0xE2: case 0xE4: sound = QStringLiteral("a"); break;
-        case 0xE9: case 0xE8: case 0xEA: case 0xEB: sound = QStringLiteral("\u00E9"); break;
+        case 0xE9: sound = QStringLiteral("\u00E9"); break;
+        case 0xE8: case 0xEA: case 0xEB: sound = QStringLiteral("\u00E8"); break;
         case 'e':
+            // Before two consonants or a sounded final one, e is open (perte,
+            // sec); elsewhere it is the schwa.
             sound = (i + 2 < w.size() && !IsVowelLetter(next) && !IsVowelLetter(w[i + 2])) || (last || (i + 2 == w.size() && !mute))
-                ? QStringLiteral("\u00E9") : QStringLiteral("eu");
+                ? QStringLiteral("\u00E8") : QStringLiteral("e");
             if (last && !mute)
-                sound = QStringLiteral("eu");
+                sound = QStringLiteral("e");
             break;
         case 'i': case 0xEE: case 0xEF: case 'y':
             sound = IsVowelLetter(next) && i > 0 ? QStringLiteral("\u00EF") : QStringLiteral("i"); break;
@@ -252,6 +255,9 @@ QString withoutSilentEnd(QString w)
         && !w.endsWith(QLatin1String("ver")))
         return w.left(w.lastIndexOf(QLatin1String("er"))) + QChar(0x00E9);
     if (w.endsWith(QLatin1String("ez")))
+        return w.chopped(2) + QChar(0x00E9);
+    // A bare final -ai is closed (j'aimai, j'aimerai); -ais, -ait are open.
+    if (w.size() > 2 && w.endsWith(QLatin1String("ai")))
         return w.chopped(2) + QChar(0x00E9);
     if (w.endsWith(QLatin1String("et")) || w.endsWith(QLatin1String("ets")))
         return w.left(w.lastIndexOf(QLatin1String("et"))) + QChar(0x00E8);

@@ -195,6 +195,15 @@ private slots:
         QCOMPARE(ScanLine(VerseLexicon::shipped(), QStringLiteral("aim\u00E9")).lastVowel, QStringLiteral("\u00E9"));
         // "voir" rhymes on "war", the w of oi included.
         QVERIFY(ScanLine(VerseLexicon::shipped(), QStringLiteral("voir")).rhymeKey.startsWith(QStringLiteral("w.")));
+        // Words the list lacks, sounded from their spelling, keep é, è and
+        // the schwa apart too.
+        const auto exact = [](const char *line) { return ScanLine(VerseLexicon::shipped(), QString::fromUtf8(line)).exactSound; };
+        QCOMPARE(exact("il zorglubait"), QStringLiteral("ub\u00E8"));
+        QCOMPARE(exact("il zorglubet"), QStringLiteral("ub\u00E8"));
+        QCOMPARE(exact("je zorglubai"), QStringLiteral("ub\u00E9"));
+        QCOMPARE(exact("un zorglub\u00E9"), QStringLiteral("ub\u00E9"));
+        QCOMPARE(exact("la zorglubelle"), QStringLiteral("b\u00E8l"));
+        QCOMPARE(exact("la zorglub\u00E8te"), QStringLiteral("b\u00E8t"));
     }
 
     void hiatus()

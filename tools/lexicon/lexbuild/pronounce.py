@@ -203,6 +203,23 @@ def mend_name_er(entry, ph):
     return ph
 
 
+# Names of antiquity and of the Bible say their final s (Bacchus, Pallas,
+# Minos, Thétis, Périclès, Pâris); the French names in these endings do not.
+NAME_S_ENDINGS = ("us", "os", "ès", "is", "as", "ys")
+NAME_S_SILENT_AFTER = ("ais", "ois", "uis", "ouis", "eus", "aus", "ous")
+NAME_SILENT_S = {"Paris", "Denis", "Saint-Denis", "Montargis", "Duplessis", "Thomas", "Nicolas", "Judas",
+                 "Maurepas", "Damas", "Dumas", "Jésus", "Camus", "Lucas", "Lenclos"}
+
+
+def mend_name_s(entry, ph):
+    """The voice reads "Bacchus" and "Pallas" as French words, the s unsaid."""
+    form = entry.form
+    if (entry.category != "NPR" or not form.endswith(NAME_S_ENDINGS) or form.endswith(NAME_S_SILENT_AFTER)
+            or form in NAME_SILENT_S or not ph or not is_vowel(ph[-1])):
+        return ph
+    return ph + ["s"]
+
+
 def mend_geminates(ph, keep=()):
     out = []
     for p in ph:
@@ -504,6 +521,7 @@ class Pronouncer:
         ph = mend_tions(entry, ph)
         ph = mend_open_e(entry, ph)
         ph = mend_name_er(entry, ph)
+        ph = mend_name_s(entry, ph)
         if not entry.is_verb:
             ph = mend_foreign_er(entry.form, ph, self.verb_forms)
             ph = mend_final_s(entry.form, ph, self.known)

@@ -12,7 +12,7 @@ from lexbuild.frenchorder import sort_key
 from lexbuild.phonemes import (keys, mute_e_count, notation, readings, split_ipa, verse_syllables,
                                well_formed)
 from lexbuild.verse import VerseCount
-from lexbuild.pronounce import (looks_french, mend_arguer, mend_english_ending, mend_ent_noun,
+from lexbuild.pronounce import (looks_french, mend_name_s, mend_arguer, mend_english_ending, mend_ent_noun,
                                 mend_final_s, mend_foreign_er, mend_future, mend_geminates, mend_glides,
                                 mend_infinitive, mend_nasal_palatal, mend_tions, split_spellings,
                                 spoken_spelling)
@@ -37,6 +37,22 @@ class SearchKey(unittest.TestCase):
                  "à côté": "a coté", "cœur": "coeur", "mère": "mére", "ex æquo": "x aequo"}
         for head, tail in cases.items():
             self.assertEqual(written_tail(head), tail, head)
+
+
+class NameReadings(unittest.TestCase):
+    def test_names_of_antiquity_say_their_s(self):
+        from types import SimpleNamespace as Name
+        said = {"Bacchus": "bakys", "Pallas": "palas", "Minos": "minɔs", "Périclès": "peʁiklɛs",
+                "Pâris": "paʁis", "Thétis": "tetis", "Paris": "paʁi", "Nicolas": "nikɔla", "Jésus": "ʒezy",
+                "Dubois": "dybwa", "Louis": "lwi"}
+        heard = {"Bacchus": "baky", "Pallas": "pala", "Minos": "minɔ", "Périclès": "peʁiklɛ", "Pâris": "paʁi",
+                 "Thétis": "teti", "Paris": "paʁi", "Nicolas": "nikɔla", "Jésus": "ʒezy", "Dubois": "dybwa",
+                 "Louis": "lwi"}
+        for name, voice in heard.items():
+            got = "".join(mend_name_s(Name(form=name, category="NPR"), split_ipa(voice)))
+            self.assertEqual(got, said[name], name)
+        # Common nouns keep their silent s: "bras", "repos".
+        self.assertEqual(mend_name_s(Name(form="repos", category="NOM"), ["ʁ", "ə", "p", "o"]), ["ʁ", "ə", "p", "o"])
 
 
 class FrenchOrder(unittest.TestCase):
