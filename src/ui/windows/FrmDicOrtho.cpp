@@ -273,6 +273,9 @@ FrmDicOrtho::FrmDicOrtho(const QString &mainWindowText, QWidget *mainWindow, Dat
                                       QStringLiteral("analyse le mot"), QStringLiteral("que vous saisissez"),
                                       QStringLiteral("et suggère les"), QStringLiteral("corrections possibles.")}
                              .join(QLatin1Char('\n')));
+    // The wrapped caption keeps the lines it needs at the narrowest width,
+    // which the window's smallest size does not count by itself.
+    Chk1Caption->setMinimumHeight(Chk1Caption->heightForWidth(kContentWidth - Chk1->sizeHint().width() - 4));
     layout->activate();
     resize(QSize(kWidth, 0).expandedTo(minimumSizeHint()));
     if (mainWindow) {
