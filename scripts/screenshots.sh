@@ -5,9 +5,13 @@
 # runs from a copy of its build directory, so that its options file and
 # first-start marker stay untouched.
 #
+# Every window is also pictured alone at 9, 11 and 14 points, at a scale of
+# 200 % and with the desktop look on a dark palette (the layout test draws
+# them off screen), under windows/.
+#
 # Usage: scripts/screenshots.sh [output directory]   (default: build/screenshots)
 # Needs Xvfb, xdotool and ImageMagick's import (installed when missing, as
-# root); the program must be built.
+# root); the program and its tests must be built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="$(realpath -m "${1:-build/screenshots}")"
@@ -16,11 +20,29 @@ app_dir=build/src/app
 bash scripts/install-deps.sh xdotool imagemagick
 
 mkdir -p "$out"
+# The windows alone: the layout test keeps a picture of each window it checks.
+fit_test=build/tests/tst_layouts_fit
+if [ -x "$fit_test" ]; then
+  for look in clair sombre; do
+    for scale in 1 2; do
+      dir="$out/windows/$look-x$scale"
+      mkdir -p "$dir"
+      dark=""; [ "$look" = sombre ] && dark=1
+      QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$scale VERSALUNE_GRAB_DIR="$dir" VERSALUNE_GRAB_DARK="$dark" \
+        "$fit_test" >"$dir/test.log" 2>&1 || echo "Des fenêtres ne tiennent pas ($look, x$scale) : voir $dir/test.log" >&2
+    done
+  done
+  echo "Fenêtres seules dans $out/windows"
+fi
 work="$(mktemp -d)"
 cp -r "$app_dir"/. "$work"/
 rm -f "$work/Option.ret.bak"
 # A program that has started here before: the tips window opens by its button.
 printf "Premier lancement: avant\r\n" >"$work/Demarrage.ret"
+# A place of its own for the running-instance lock and the settings, so that
+# a Versalune already open on this machine neither takes over nor is touched.
+mkdir -m 700 "$work/runtime" "$work/config"
+export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config"
 
 display=":$(( 90 + RANDOM % 100 ))"
 Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
@@ -70,7 +92,13 @@ wait_gone() {
   done
   return 1
 }
-geometry() { eval "$(xdotool getwindowgeometry --shell "$1")"; }
+# Sets X, Y, WIDTH and HEIGHT of window $1; all 0 when it is gone.
+geometry() {
+  X=0; Y=0; WIDTH=0; HEIGHT=0
+  local shell
+  shell="$(xdotool getwindowgeometry --shell "$1" 2>/dev/null)" || return 0
+  eval "$shell"
+}
 click_at() { xdotool mousemove "$1" "$2" click 1; sleep "${3:-0.6}"; }
 
 QT_QPA_PLATFORM=xcb "$work/versalune" >/dev/null 2>&1 &
@@ -89,14 +117,17 @@ done
 sleep 1
 geometry "$main"; mx=$X; my=$Y; mw=$WIDTH; mh=$HEIGHT
 
-# Each button of the row, by its rank (0 to 6), centred as designed.
-button() { local bw=$(( (780 - 16 - 6 * 8) / 7 )); local left=$(( mx + (mw - 781) / 2 + 8 ));
-           click_at $(( left + $1 * (bw + 8) + bw / 2 )) $(( my + 38 + 13 )) "${2:-1.2}"; }
+# The main window is driven by its keys, wherever its layouts put the
+# controls: each button of the row by its Alt letter (rank 0 to 6), the
+# input box by Alt+Z, the lists by Tab from the last option.
+button_letters=(s o u p c a q)
+button() { xdotool windowfocus "$main" 2>/dev/null || true; xdotool key "alt+${button_letters[$1]}"; sleep "${2:-1.2}"; }
 search_word() {
-  xdotool mousemove $(( mx + (mw - 781) / 2 + 60 )) $(( my + mh - 248 + 8 + 35 )) click --repeat 3 1
-  xdotool key ctrl+a BackSpace; xdotool type --delay 40 "$1"; xdotool key Return; sleep "${2:-3}"
+  xdotool windowfocus "$main" 2>/dev/null || true
+  xdotool key alt+z ctrl+a BackSpace; xdotool type --delay 40 "$1"; xdotool key Return; sleep "${2:-3}"
 }
-first_line_of_list() { click_at $(( mx + 8 + $1 * (mw - 16) / 3 + 40 )) $(( my + 176 + 8 )); }
+# The first line of list $1 (0 to 2): its top left corner, under its heading.
+first_line_of_list() { click_at $(( mx + 8 + $1 * (mw - 16) / 3 + 40 )) $(( my + mh / 3 )); xdotool key Home; sleep 0.6; }
 
 search_word "chanter"
 first_line_of_list 0
@@ -124,69 +155,39 @@ shot main-enlarged-by-grip
 geometry "$main"; mx=$X; my=$Y; mw=$WIDTH; mh=$HEIGHT
 echo "Taille après la poignée : ${WIDTH}x${HEIGHT}"
 
-# Closes the window $1 titled $2 by a click at ($3, $4) from its top left
-# corner (negative: from its right or bottom edge), its own close button or
-# picture; Escape if it is still there, then a warning. Clicks land on the
-# window itself, so the main window regains the keyboard afterwards.
+# Closes the window $1 titled $2 by Escape, as a user would, and waits
+# until it is gone; a warning when it stays.
 close_window() {
-  local id=$1 name=$2 dx=$3 dy=$4
+  local id=$1 name=$2
   [ -n "$id" ] || return 0
-  geometry "$id"
-  [ "$dx" -lt 0 ] && dx=$(( WIDTH + dx ))
-  [ "$dy" -lt 0 ] && dy=$(( HEIGHT + dy ))
-  click_at $(( X + dx )) $(( Y + dy )) 0.3
-  wait_gone "$id" "$name" && return 0
   xdotool windowfocus "$id" key Escape 2>/dev/null || true
   wait_gone "$id" "$name" && return 0
   echo "La fenêtre « $name » est restée ouverte." >&2
 }
-# Answers a message box titled "Versalune" (Return on its default button).
-answer_message() {
-  local id=$1
-  [ -n "$id" ] || return 0
-  xdotool windowfocus "$id" key Return 2>/dev/null || true
-  wait_gone "$id" Versalune || { geometry "$id"; xdotool windowfocus "$id" key space; wait_gone "$id" Versalune || echo "Le message est resté ouvert." >&2; }
-  xdotool windowfocus "$main" 2>/dev/null || true; sleep 0.3
-}
-
-# A help message of the options panel (the conjugated verbs icon).
-seen="$(before Versalune)"
-click_at $(( mx + (mw - 781) / 2 + 494 )) $(( my + mh - 248 + 114 )) 0.3
-msg="$(wait_new_window Versalune "$seen")"
-shot help-message-main
-answer_message "$msg"
-
-# The spelling dictionary, checking the word handed over by the main window.
+# The spelling dictionary, checking the word handed over by the main window
+# (Enter runs its default button).
 button 1 0.3; ortho="$(wait_new_window '.*orthographe.*' "")"
-[ -z "$ortho" ] || { geometry "$ortho"; click_at $(( X + 112 + 8 + 55 )) $(( Y + 26 + 48 + 13 )) 1.5; }
+[ -z "$ortho" ] || { xdotool windowfocus "$ortho" key Return; sleep 1.5; }
 shot window-orthographe
-close_window "$ortho" Orthographe -58 $(( 322 + 13 ))
+close_window "$ortho" '.*orthographe.*'
 
 # The synonyms window: the new "Versalune" window beside the main one.
 seen="$(before Versalune)"
 button 2 0.3; syno="$(wait_new_window Versalune "$seen")"
 shot window-utilitaires
-close_window "$syno" Versalune $(( 620 - 55 )) $(( 440 + 8 + 14 ))
+close_window "$syno" Versalune
 
 button 3 0.3; opt="$(wait_new_window 'Options.*' "")"
 shot window-options
-if [ -n "$opt" ]; then
-  geometry "$opt"
-  seen="$(before Versalune)"
-  click_at $(( X + WIDTH - 22 )) $(( Y + 40 + 5 * 25 + 9 )) 0.3
-  msg="$(wait_new_window Versalune "$seen")"
-  shot help-message-options
-  answer_message "$msg"
-fi
-close_window "$opt" 'Options du programme' -64 -25
+close_window "$opt" 'Options du programme'
 
 button 4 0.3; tips="$(wait_new_window '.*conseils.*' "")"
 shot window-conseils
-close_window "$tips" 'Quelques conseils pour la recherche' -17 15
+close_window "$tips" 'Quelques conseils pour la recherche'
 
 button 5 0.3; about="$(wait_new_window '.*propos.*' "")"
 shot window-a-propos
-close_window "$about" 'A propos' -67 -31
+close_window "$about" 'A propos'
 # The main window, hidden while the about window shows, comes back.
 for _ in $(seq 1 20); do visible_named Versalune | grep -qx "$main" && break; sleep 0.25; done
 visible_named Versalune | grep -qx "$main" || echo "La fenêtre principale n'est pas revenue." >&2

@@ -3,6 +3,8 @@
 // Values shared by the whole program: where it finds its files, the title of
 // its message boxes, its version, the preferences read at start-up and the
 // few values that pass between windows.
+#include <QMap>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +28,9 @@ struct AppPreferences {
     QString atelierWarnings = QStringLiteral("11111110");
     // The poems last opened or saved in the workbench, the latest first.
     QStringList recentPoems {};
+    // Where the resizable windows were last left, and how large, by the
+    // window's name ("principale", "atelier", "synonymes", "orthographe").
+    QMap<QString, QRect> windowPlaces {};
 
     bool operator==(const AppPreferences &) const = default;
 };

@@ -4,6 +4,7 @@
 // does not fit is cut at the control's edge for the user.
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStringList>
 #include <QWidget>
 
@@ -42,6 +43,14 @@ inline QStringList clippedTexts(const QWidget *window)
         if (button->width() < button->sizeHint().width() - 2 || button->height() < button->sizeHint().height() - 4)
             clipped.append(QStringLiteral("%1 (%2x%3 < %4x%5)").arg(button->text()).arg(button->width())
                                .arg(button->height()).arg(button->sizeHint().width()).arg(button->sizeHint().height()));
+    }
+    // A field that only shows a text (an address to copy) shows it whole.
+    for (const QLineEdit *field : window->findChildren<QLineEdit *>()) {
+        if (!inSight(field, window) || !field->isReadOnly() || field->text().isEmpty())
+            continue;
+        const int needed = field->fontMetrics().horizontalAdvance(field->text());
+        if (needed > field->contentsRect().width() - 8)
+            clipped.append(QStringLiteral("%1 (%2 < %3)").arg(field->text()).arg(field->contentsRect().width()).arg(needed));
     }
     return clipped;
 }

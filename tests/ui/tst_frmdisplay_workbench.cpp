@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
 #include <QScrollBar>
 
 namespace {
@@ -124,16 +125,19 @@ private slots:
         QCOMPARE(window.Lst[1]->height(), listBefore.height() + 200);
         QCOMPARE(window.Lst[3]->width(), listBefore.width() + 100);
         QCOMPARE(window.Sha[9]->size(), panelGroup);
-        QCOMPARE(window.PicParam->y(), window.Lst[1]->geometry().bottom() + 1 + 406 - 176 - 222);
+        // The options panel right under the lists, their margin between.
+        QCOMPARE(window.PicParam->y(), window.Lst[1]->geometry().bottom() + 1 + 8);
+        QCOMPARE(window.PicParam->geometry().bottom(), window.height() - 1);
         QVERIFY(window.Lst[3]->geometry().right() < window.width() - 4);
         // The syllable heading stands over the syllable column.
         QListWidget *list = window.Lst[2];
         const ResultColumns columns = ResultColumns::forWidth(ResultLineDelegate::layoutWidth(list),
                                                               QFontMetrics(list->font()));
         const int digitCentre = list->x() + list->frameWidth() + columns.syllableLeft + columns.syllableWidth / 2;
-        QVERIFY(qAbs(window.LblSyl2->geometry().center().x() - digitCentre) <= 1
-                || window.LblSyl2->geometry().right() == list->geometry().right());
-        QVERIFY(window.LblCpt2->geometry().right() < window.LblSyl2->x());
+        const auto inWindow = [&window](const QWidget *w) { return QRect(w->mapTo(&window, QPoint(0, 0)), w->size()); };
+        const QRect heading = inWindow(window.LblSyl2);
+        QVERIFY(qAbs(heading.center().x() - digitCentre) <= 1 || heading.right() == list->geometry().right());
+        QVERIFY(inWindow(window.LblCpt2).right() < heading.x());
     }
 
     // The category column keeps its three categories at the design size and
@@ -177,7 +181,9 @@ private slots:
         FrmDisplay &again = fixture.open();
         QVERIFY(again.isMaximisedWindow());
         again.setMaximised(false);
-        QCOMPARE(again.size(), QSize(saved.width, saved.height));
+        // As saved, unless the screen is smaller.
+        const QSize screen = again.screen()->availableGeometry().size();
+        QCOMPARE(again.size(), QSize(saved.width, saved.height).boundedTo(screen).expandedTo(again.designSize()));
     }
 
     // A long word shows whole in the details panel, in a smaller font.

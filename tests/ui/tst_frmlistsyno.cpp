@@ -196,7 +196,8 @@ private slots:
         QVERIFY(child<QFrame>(*window, "PicGen0")->isHidden());
         QVERIFY(!button(*window, "Cmdn1")->isEnabled());
         QVERIFY(button(*window, "Cmdn0")->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(*window, "Foc"));
+        // The page's list takes the keys; nothing unseen does.
+        QCOMPARE(QApplication::focusWidget(), child<QListWidget>(*window, "Lst14"));
 
         clickItem(child<QListWidget>(*window, "Lst14"), QStringLiteral("air"));
         QCOMPARE(child<QLabel>(*window, "LblResult")->text(), QStringLiteral("aire\nère\nerre"));

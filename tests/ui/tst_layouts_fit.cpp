@@ -1,8 +1,11 @@
-// Every window at larger fonts (11 and 14 points): no control lies outside
-// its window, and no caption is wider than its control. The windows still
-// placed at fixed positions are listed as known faults.
+// Every window at the default and larger fonts (9, 11 and 14 points): no
+// control lies outside its window, and no caption is wider than its control.
 #include "CaptionFit.h"
 #include "lexicon/AppGlobals.h"
+#include "ui/main/FrmDisplay.h"
+#include "ui/windows/FirstStart.h"
+#include "ui/windows/FrmOrtho.h"
+#include "ui/windows/FrmZErr.h"
 #include "lexicon/InternalErrorReport.h"
 #include "lexicon/LexiconData.h"
 #include "ui/atelier/FindReplaceDialog.h"
@@ -16,6 +19,7 @@
 #include "ui/windows/FrmPropos.h"
 
 #include <QApplication>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,7 +62,26 @@ QStringList outside(QWidget *window)
 class TestLayoutsFit : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { m_font = QApplication::font(); }
+    void initTestCase()
+    {
+        // VERSALUNE_GRAB_DARK=1: the desktop look on a dark palette.
+        if (!qEnvironmentVariableIsEmpty("VERSALUNE_GRAB_DARK")) {
+            QPalette dark;
+            dark.setColor(QPalette::Window, QColor(40, 40, 44));
+            dark.setColor(QPalette::WindowText, QColor(220, 220, 220));
+            dark.setColor(QPalette::Base, QColor(25, 25, 28));
+            dark.setColor(QPalette::AlternateBase, QColor(50, 50, 54));
+            dark.setColor(QPalette::Text, QColor(225, 225, 225));
+            dark.setColor(QPalette::Button, QColor(55, 55, 60));
+            dark.setColor(QPalette::ButtonText, QColor(225, 225, 225));
+            QApplication::setPalette(dark);
+            AppGlobals::instance().preferences.desktopLook = 1;
+        }
+        m_font = QApplication::font();
+        // The main window reads its options here, and has started before.
+        AppGlobals::instance().appDir = m_appDir.path() + QLatin1Char('/');
+        FirstStart::markStarted(AppGlobals::instance().appDir);
+    }
     void cleanup() { QApplication::setFont(m_font); }
     void windowsAtLargerFonts_data();
     void windowsAtLargerFonts();
@@ -66,23 +89,22 @@ private slots:
 private:
     QFont m_font;
     QTemporaryDir m_recovery;
+    QTemporaryDir m_appDir;
 };
 
 void TestLayoutsFit::windowsAtLargerFonts_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<int>("points");
-    QTest::addColumn<bool>("laidOut");
-    const QList<std::pair<QString, bool>> windows {
-        {QStringLiteral("options"), true},   {QStringLiteral("atelier"), true},
-        {QStringLiteral("recherche"), true}, {QStringLiteral("conseils"), true},
-        {QStringLiteral("à propos"), false}, {QStringLiteral("mail"), false},
-        {QStringLiteral("message"), false},  {QStringLiteral("orthographe"), false},
-        {QStringLiteral("synonymes"), false},
+    const QStringList windows {
+        QStringLiteral("principale"), QStringLiteral("vérification"), QStringLiteral("erreur"),
+        QStringLiteral("options"),    QStringLiteral("atelier"),      QStringLiteral("recherche"),
+        QStringLiteral("conseils"),   QStringLiteral("à propos"),     QStringLiteral("mail"),
+        QStringLiteral("message"),    QStringLiteral("orthographe"),  QStringLiteral("synonymes"),
     };
     for (const int points : {9, 11, 14}) {
-        for (const auto &[name, laidOut] : windows)
-            QTest::newRow(qPrintable(QStringLiteral("%1 %2 pt").arg(name).arg(points))) << name << points << laidOut;
+        for (const QString &name : windows)
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2 pt").arg(name).arg(points))) << name << points;
     }
 }
 
@@ -90,7 +112,6 @@ void TestLayoutsFit::windowsAtLargerFonts()
 {
     QFETCH(QString, window);
     QFETCH(int, points);
-    QFETCH(bool, laidOut);
     QFont font = m_font;
     font.setPointSize(points);
     QApplication::setFont(font);
@@ -98,6 +119,13 @@ void TestLayoutsFit::windowsAtLargerFonts()
     QWidget main;
     QPlainTextEdit editor;
     const QMap<QString, Maker> makers {
+        {QStringLiteral("principale"), [](QWidget *) { return std::make_unique<FrmDisplay>(data); }},
+        {QStringLiteral("vérification"), [](QWidget *m) { return std::make_unique<FrmOrtho>(m, noData); }},
+        {QStringLiteral("erreur"), [](QWidget *) {
+             auto window = std::make_unique<FrmZErr>(InternalErrorReport::instance());
+             window->setAttribute(Qt::WA_DeleteOnClose, false);
+             return window;
+         }},
         {QStringLiteral("options"), [](QWidget *m) { return std::make_unique<FrmOption>(AppGlobals::instance().preferences, m); }},
         {QStringLiteral("atelier"), [this](QWidget *) { return std::make_unique<FrmAtelier>(m_recovery.path()); }},
         {QStringLiteral("recherche"), [&editor](QWidget *) { return std::make_unique<FindReplaceDialog>(&editor, nullptr); }},
@@ -116,8 +144,6 @@ void TestLayoutsFit::windowsAtLargerFonts()
         shown->grab().save(QStringLiteral("%1/%2-%3pt.png").arg(folder, window).arg(points));
     QStringList faults = outside(shown.get());
     faults += clippedTexts(shown.get());
-    if (!laidOut && !faults.isEmpty())
-        QEXPECT_FAIL("", "fenêtre encore placée à positions fixes", Continue);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
 }
 

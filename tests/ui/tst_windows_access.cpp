@@ -2,11 +2,14 @@
 // look: every control has a name to be read aloud, every captioned button its
 // own Alt letter, the picture buttons act as buttons, and with the desktop
 // look the windows give up their title strip and their own colours.
+#include "Mnemonics.h"
 #include "VisibleControls.h"
 #include "lexicon/AppGlobals.h"
 #include "lexicon/InternalErrorReport.h"
 #include "lexicon/LexiconData.h"
 #include "ui/common/AccessibleNames.h"
+#include "ui/main/FrmDisplay.h"
+#include "ui/windows/FirstStart.h"
 #include "ui/atelier/FindReplaceDialog.h"
 #include "ui/atelier/FrmAtelier.h"
 #include "ui/windows/FrmConseils.h"
@@ -22,9 +25,11 @@
 #include "ui/common/WindowChrome.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -174,6 +179,51 @@ private slots:
             }
             QVERIFY2(faults.isEmpty(), qPrintable(QString::fromUtf8(entry.name) + QStringLiteral(" : ")
                                                   + faults.join(QStringLiteral(" | "))));
+        }
+    }
+
+    // No Alt letter is given twice in a window: buttons, captions of boxes
+    // and lists, menus. The main window too, with every option shown.
+    void altLettersUniqueInEveryWindow()
+    {
+        QTemporaryDir recovery;
+        QWidget main;
+        for (const Window &entry : secondaryWindows(recovery.path())) {
+            const std::unique_ptr<QWidget> window = entry.make(&main);
+            showAndWait(*window);
+            const QStringList repeated = repeatedMnemonics(window.get());
+            QVERIFY2(repeated.isEmpty(), qPrintable(QString::fromUtf8(entry.name) + QStringLiteral(" : ")
+                                                    + repeated.join(QStringLiteral(" | "))));
+        }
+        QTemporaryDir appDir;
+        AppGlobals::instance().appDir = appDir.path() + QLatin1Char('/');
+        FirstStart::markStarted(AppGlobals::instance().appDir);
+        static LexiconData data;
+        FrmDisplay display(data);
+        QTRY_VERIFY(display.uiReady());
+        const QStringList repeated = repeatedMnemonics(&display);
+        QVERIFY2(repeated.isEmpty(), qPrintable(repeated.join(QStringLiteral(" | "))));
+    }
+
+    // Escape closes every secondary window (a window that deletes itself
+    // once closed is let go first).
+    void escapeClosesEverySecondaryWindow()
+    {
+        QTemporaryDir recovery;
+        QWidget main;
+        for (const Window &entry : secondaryWindows(recovery.path())) {
+            if (QByteArray(entry.name) == "atelier")
+                continue; // a main window of its own, closed as any document
+            // Some delete themselves once closed: the test lets them go.
+            QPointer<QWidget> window = entry.make(&main).release();
+            showAndWait(*window);
+            window->activateWindow();
+            QWidget *target = QApplication::focusWidget() && QApplication::focusWidget()->window() == window
+                ? QApplication::focusWidget() : window.data();
+            QTest::keyClick(target, Qt::Key_Escape);
+            QTRY_VERIFY2(window.isNull() || !window->isVisible(), entry.name);
+            delete window.data();
+            main.setEnabled(true);
         }
     }
 

@@ -5,6 +5,7 @@
 #include "ui/atelier/LineSummary.h"
 #include "ui/atelier/PoemEditor.h"
 #include "ui/atelier/PoemGutter.h"
+#include "ui/common/WindowPlaces.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/WindowParts.h"
 #include "verse/PoemFileName.h"
@@ -201,6 +202,12 @@ FrmAtelier *FrmAtelier::open()
         }
         window->move(place);
     }
+    // The first one where the poet last left a workbench, and as large;
+    // every one keeps its place as it moves.
+    if (others.isEmpty())
+        WindowPlaces::restore(window, QStringLiteral("atelier"));
+    else
+        WindowPlaces::follow(window, QStringLiteral("atelier"));
     window->show();
     window->activateWindow();
     window->TxtPoeme->setFocus();

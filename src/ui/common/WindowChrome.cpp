@@ -157,6 +157,12 @@ void HoverPicture::mouseReleaseEvent(QMouseEvent *event)
     QLabel::mouseReleaseEvent(event);
 }
 
+void Chrome::atLeast(QWidget *widget, int width, int height)
+{
+    widget->ensurePolished();
+    widget->setMinimumSize(widget->sizeHint().expandedTo(QSize(width, height)));
+}
+
 SkinnedButton::SkinnedButton(const QString &caption, QWidget *parent)
     : QPushButton(caption, parent)
 {

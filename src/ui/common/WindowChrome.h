@@ -15,6 +15,10 @@ void makeFrameless(QWidget *window);
 // Dragging handle with the left button moves its window.
 void makeDragHandle(QWidget *handle);
 
+// At least the design's size, and never smaller than what the widget's
+// text needs (a larger font, a longer caption).
+void atLeast(QWidget *widget, int width, int height);
+
 enum class Picture { Close, Minimise, Maximise, Restore };
 QPixmap picture(Picture which, bool highlighted);
 // The little block of the loading window's progress bar.

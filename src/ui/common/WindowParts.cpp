@@ -131,19 +131,6 @@ QPixmap missingMarker()
     return pixmap;
 }
 
-QPushButton *addFocusHolder(QWidget *window)
-{
-    auto *holder = new QPushButton(QStringLiteral("Foc"), window);
-    holder->setObjectName(QStringLiteral("Foc"));
-    holder->setGeometry(-200, -200, 40, 20);
-    holder->setAutoDefault(true);
-    holder->setDefault(true);
-    // Given the focus by the window, never reached by Tab: the focus a user
-    // moves always lands on something seen.
-    holder->setFocusPolicy(Qt::NoFocus);
-    return holder;
-}
-
 void placeUpperCentre(QWidget *window)
 {
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {

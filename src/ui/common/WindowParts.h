@@ -1,15 +1,13 @@
 #pragma once
 
 // Pieces shared by the secondary windows: their title band, the white band
-// with the program's icon, the "Plus d'info" icon, the missing-field marker,
-// and the off-screen focus holder "Foc".
+// with the program's icon, the "Plus d'info" icon, the missing-field marker.
 #include "ui/common/WindowChrome.h"
 
 #include <QColor>
 #include <QLabel>
 #include <QPixmap>
 
-class QPushButton;
 
 namespace WindowParts {
 // Names a secondary window and gives it what all of them share: its
@@ -35,10 +33,6 @@ QLabel *iconBand(QWidget *window, int width);
 QPixmap programIcon(int size);
 QPixmap helpIcon();
 QPixmap missingMarker();
-
-// The window's default button, parked outside the visible area: Enter (or
-// Space while it has the focus) clicks it.
-QPushButton *addFocusHolder(QWidget *window);
 
 // Centred horizontally, a third of the free height from the top.
 void placeUpperCentre(QWidget *window);

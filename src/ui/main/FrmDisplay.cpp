@@ -72,11 +72,12 @@ QLabel *label(const QString &text, QWidget *parent)
 }
 
 // A rounded frame with a caption, holding one group of the options panel.
-QFrame *groupFrame(QWidget *panel, const QRect &geometry)
+QFrame *groupFrame(QWidget *panel, int height)
 {
     auto *frame = new QFrame(panel);
     frame->setObjectName(QStringLiteral("group"));
-    frame->setGeometry(geometry);
+    // The design's size, grown to the contents once they are in (buildParamPanel).
+    frame->setProperty("designHeight", height);
     frame->setStyleSheet(QStringLiteral(
         "QFrame#group { border: 1px solid #b3a9cf; border-radius: 6px; background: %1; }")
                              .arg(Look::css(QPalette::Window, QColor(255, 255, 255, 110))));
@@ -156,8 +157,11 @@ FrmDisplay::FrmDisplay(const LexiconData &data, QWidget *loadingWindow, QWidget 
     CboSyl->addItems(OptionsFile::syllableItems());
     CboType->addItems(OptionsFile::categoryItems());
     CboGenre->addItems(OptionsFile::genreItems());
-    // As wide as the other lists, or as its longest item needs.
-    CboGenre->setFixedWidth(std::max(CboType->width(), CboGenre->sizeHint().width()));
+    // The three lists as wide as the longest item of any needs.
+    const int listWidth = std::max({84, CboSyl->sizeHint().width(), CboType->sizeHint().width(),
+                                    CboGenre->sizeHint().width()});
+    for (QComboBox *box : {CboSyl, CboType, CboGenre})
+        box->setMinimumWidth(listWidth);
     CboSyl->setCurrentIndex(-1);
     CboType->setCurrentIndex(-1);
     CboGenre->setCurrentIndex(-1);
@@ -187,31 +191,29 @@ FrmDisplay::~FrmDisplay() = default;
 
 void FrmDisplay::buildChrome()
 {
+    // The strip's picture is drawn to its size (layOut); the version, the
+    // workbench's button and the window's pictures stand on it.
     Image1 = new QLabel(this);
-    Image1->setGeometry(0, 0, kWidth + 1, kStripHeight);
-    Image1->setPixmap(MainPictures::titleStrip(Image1->size()));
+    Image1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    Image1->setMinimumWidth(1);
     Chrome::makeDragHandle(Image1);
 
-    LblVersion = label(QString(), this);
-    LblVersion->setGeometry(150, 9, 160, 16);
+    LblVersion = label(QString(), Image1);
     setTextColour(LblVersion, QColor(0xe4, 0xdc, 0xf7));
     Chrome::makeDragHandle(LblVersion);
 
-    ImgMin2 = new HoverPicture(Chrome::Picture::Minimise, this);
-    ImgMin2->move(kWidth + 1 - kMinimiseFromRight, 7);
+    ImgMin2 = new HoverPicture(Chrome::Picture::Minimise, Image1);
     ImgMin2->setToolTip(QStringLiteral("Réduire"));
-    ImgMax2 = new HoverPicture(Chrome::Picture::Maximise, this);
-    ImgMax2->move(kWidth + 1 - kMaximiseFromRight, 7);
+    ImgMax2 = new HoverPicture(Chrome::Picture::Maximise, Image1);
     ImgMax2->setToolTip(QStringLiteral("Agrandir"));
-    ImgClose2 = new HoverPicture(Chrome::Picture::Close, this);
-    ImgClose2->move(kWidth + 1 - kCloseFromRight, 7);
+    ImgClose2 = new HoverPicture(Chrome::Picture::Close, Image1);
     // A double click on the title strip also enlarges or restores the window.
     Image1->installEventFilter(this);
     LblVersion->installEventFilter(this);
     ImgClose2->setToolTip(QStringLiteral("Fermer"));
 
     Lin1 = new QFrame(this);
-    Lin1->setGeometry(0, kStripHeight, kWidth + 1, 1);
+    Lin1->setFixedHeight(1);
     Lin1->setStyleSheet(QStringLiteral("background: #2f1f63;"));
 
     // The desktop's title bar stands for the strip, its buttons and its
@@ -238,12 +240,10 @@ void FrmDisplay::buildButtonRow()
     };
     constexpr int count = int(std::size(buttons));
     static_assert(count == kButtonCount);
-    constexpr int gap = kButtonGap;
-    const int width = (kWidth - 16 - gap * (count - 1)) / count;
     for (int i = 0; i < count; ++i) {
         auto *button = new SkinnedButton(QString::fromUtf8(buttons[i].caption), this);
         button->setToolTip(QString::fromUtf8(buttons[i].tip));
-        button->setGeometry(8 + i * (width + gap), kButtonTop, width, kButtonHeight);
+        button->setMinimumHeight(kButtonHeight);
         button->setFocusPolicy(Qt::TabFocus);
         *buttons[i].button = button;
     }
@@ -253,12 +253,15 @@ void FrmDisplay::buildDetailsPanel()
 {
     PicAffichage = new QLabel(this);
     PicAffichage->setObjectName(QStringLiteral("PicAffichage"));
-    PicAffichage->setGeometry(8, kDetailsTop, kWidth - 16, kDetailsHeight);
+    PicAffichage->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     PicAffichage->setStyleSheet(QStringLiteral(
         "QLabel#PicAffichage { background: %1; border: 1px solid #c9c0e0; border-radius: 6px; }")
                                   .arg(Look::css(QPalette::Base, Qt::white)));
 
     auto *row = new QHBoxLayout(PicAffichage);
+    // A label's own size says nothing of what it holds: the panel is as large
+    // as its contents need.
+    row->setSizeConstraint(QLayout::SetMinimumSize);
     row->setContentsMargins(14, 4, 10, 4);
     row->setSpacing(10);
 
@@ -315,10 +318,10 @@ void FrmDisplay::buildDetailsPanel()
 
     CmdCopier = new SkinnedButton(QStringLiteral("Copi&er"), PicAffichage);
     CmdCopier->setToolTip(QStringLiteral("Copier le mot"));
-    CmdCopier->setFixedSize(92, 26);
+    Chrome::atLeast(CmdCopier, 92, 26);
     CmdSyn = new SkinnedButton(QStringLiteral("S&ynonymes"), PicAffichage);
     CmdSyn->setToolTip(QStringLiteral("Synonymes du mot"));
-    CmdSyn->setFixedSize(92, 26);
+    Chrome::atLeast(CmdSyn, 92, 26);
     for (SkinnedButton *button : {CmdCopier, CmdSyn})
         button->setFocusPolicy(Qt::TabFocus);
     row->addWidget(CmdCopier);
@@ -334,24 +337,26 @@ void FrmDisplay::buildResultArea()
     const QFont listFont = resultFont(font());
 
     for (int i = 0; i < 3; ++i) {
-        const int left = kColumnLeft[i];
         QLabel *header = label(QString::fromUtf8(headers[i]), this);
         QFont bold = header->font();
         bold.setBold(true);
         header->setFont(bold);
         setTextColour(header, Look::designColour(QPalette::WindowText, kCaptionInk));
-        header->setGeometry(left + 2, kListHeaderTop, kColumnWidth, 18);
+        header->setIndent(2);
         Lbl[headerIndex[i]] = header;
 
         // The count line, then the heading of the syllable column right
-        // above that column of the list (placed by layOut).
-        *counts[i] = new QLabel(this);
+        // above that column of the list (placed by placeCountLine).
+        m_countLines[i + 1] = new QWidget(this);
+        m_countLines[i + 1]->setFixedHeight(header->fontMetrics().height() + 4);
+        m_countLines[i + 1]->installEventFilter(this);
+        *counts[i] = new QLabel(m_countLines[i + 1]);
         (*counts[i])->setIndent(4);
-        *syllables[i] = new QLabel(this);
+        *syllables[i] = new QLabel(m_countLines[i + 1]);
         (*syllables[i])->setAlignment(Qt::AlignCenter);
 
         auto *list = new QListWidget(this);
-        list->setGeometry(left, kListTop, kColumnWidth, kListHeight);
+        list->setMinimumSize(kColumnWidth, kListHeight);
         list->setFont(listFont);
         // The lines are drawn in columns that fit the width: nothing to
         // scroll sideways.
@@ -370,14 +375,29 @@ void FrmDisplay::buildResultArea()
 void FrmDisplay::buildParamPanel()
 {
     PicParam = new QLabel(this);
-    PicParam->setGeometry(0, kParamTop, kWidth + 1, kGroupBottom + 8);
-    PicParam->setPixmap(MainPictures::panelBackground(PicParam->size()));
+    PicParam->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     PicParam->installEventFilter(this);
 
     buildInputGroup(PicParam);
     buildSearchTypeGroup(PicParam);
     buildOptionsGroup(PicParam);
     buildInformationGroup(PicParam);
+
+    // The groups keep their design, side by side and centred: the input box
+    // over the search types, the options, the information.
+    auto *row = new QHBoxLayout(PicParam);
+    row->setSizeConstraint(QLayout::SetMinimumSize);
+    row->setContentsMargins(8, kGroupTop, 8, 8);
+    row->setSpacing(kColumnGap);
+    auto *first = new QVBoxLayout;
+    first->setSpacing(8);
+    first->addWidget(Sha[0]);
+    first->addWidget(Sha[1], 1);
+    row->addStretch(1);
+    row->addLayout(first);
+    row->addWidget(Sha[9]);
+    row->addWidget(Sha[2]);
+    row->addStretch(1);
 
     for (QLabel *caption : LblA) {
         if (caption)
@@ -388,9 +408,9 @@ void FrmDisplay::buildParamPanel()
 
 void FrmDisplay::buildInputGroup(QWidget *panel)
 {
-    Sha[0] = groupFrame(panel, QRect(8, kGroupTop, 250, 60));
+    Sha[0] = groupFrame(panel, 60);
     auto *grid = groupGrid(Sha[0]);
-    LblA[14] = groupCaption(QStringLiteral(" Zone de saisie:"), Sha[0]);
+    LblA[14] = groupCaption(QStringLiteral(" &Zone de saisie:"), Sha[0]);
     grid->addWidget(LblA[14], 0, 0, 1, 2);
 
     T1 = new QLineEdit(Sha[0]);
@@ -398,22 +418,24 @@ void FrmDisplay::buildInputGroup(QWidget *panel)
     QFont inputFont = T1->font();
     inputFont.setPointSize(12);
     T1->setFont(inputFont);
-    T1->setFixedHeight(28);
+    T1->setMinimumHeight(28);
     T1->setStyleSheet(QStringLiteral(
         "QLineEdit { border: 1px solid #7d6fa3; border-radius: 4px; padding: 0 6px; background: %1; color: %2; }")
                           .arg(Look::css(QPalette::Base, Qt::white), Look::css(QPalette::Text, Qt::black)));
+    // Alt+Z brings the keys back to the input box from anywhere.
+    LblA[14]->setBuddy(T1);
     grid->addWidget(T1, 1, 0);
 
     CmdGo = new SkinnedButton(QStringLiteral(" &Rechercher"), Sha[0]);
     CmdGo->setToolTip(QStringLiteral("Rechercher les rimes"));
-    CmdGo->setFixedSize(100, 28);
+    Chrome::atLeast(CmdGo, 100, 28);
     CmdGo->setFocusPolicy(Qt::TabFocus);
     grid->addWidget(CmdGo, 1, 1);
 }
 
 void FrmDisplay::buildSearchTypeGroup(QWidget *panel)
 {
-    Sha[1] = groupFrame(panel, QRect(8, 76, 250, kGroupBottom - 76));
+    Sha[1] = groupFrame(panel, kGroupBottom - 76);
     auto *grid = groupGrid(Sha[1]);
     LblA[10] = groupCaption(QStringLiteral(" Effectuer la recherche sur la: "), Sha[1]);
     grid->addWidget(LblA[10], 0, 0, 1, 4);
@@ -451,25 +473,29 @@ void FrmDisplay::buildSearchTypeGroup(QWidget *panel)
 void FrmDisplay::buildOptionsGroup(QWidget *panel)
 {
     // The lowest frame of the panel; the window's outline is sized on it.
-    Sha[9] = groupFrame(panel, QRect(265, kGroupTop, 250, kGroupBottom - kGroupTop));
+    Sha[9] = groupFrame(panel, kGroupBottom - kGroupTop);
     auto *grid = groupGrid(Sha[9]);
     LblA[12] = groupCaption(QStringLiteral(" Options de la recherche: "), Sha[9]);
     grid->addWidget(LblA[12], 0, 0, 1, 3);
 
-    LblA[7] = label(QStringLiteral("Nombre de syllabes"), Sha[9]);
+    LblA[7] = label(QStringLiteral("Nom&bre de syllabes"), Sha[9]);
     CboSyl = new QComboBox(Sha[9]);
-    CboSyl->setFixedWidth(84);
-    LblA[9] = label(QStringLiteral("Catégorie  du  mot"), Sha[9]);
+
+    LblA[9] = label(QStringLiteral("Catégorie  &du  mot"), Sha[9]);
     CboType = new QComboBox(Sha[9]);
-    CboType->setFixedWidth(84);
+
+    // Each list takes the Alt letter of its caption.
+    LblA[7]->setBuddy(CboSyl);
+    LblA[9]->setBuddy(CboType);
     grid->addWidget(LblA[7], 1, 0, 1, 2);
     grid->addWidget(CboSyl, 1, 2, Qt::AlignRight);
     grid->addWidget(LblA[9], 2, 0, 1, 2);
     grid->addWidget(CboType, 2, 2, Qt::AlignRight);
-    LblCboGenre = label(QStringLiteral("Genre de la rime"), Sha[9]);
+    LblCboGenre = label(QStringLiteral("&Genre de la rime"), Sha[9]);
     CboGenre = new QComboBox(Sha[9]);
     CboGenre->setObjectName(QStringLiteral("CboGenre"));
-    CboGenre->setFixedWidth(84);
+
+    LblCboGenre->setBuddy(CboGenre);
     grid->addWidget(LblCboGenre, 3, 0, 1, 2);
     grid->addWidget(CboGenre, 3, 2, Qt::AlignRight);
 
@@ -481,21 +507,21 @@ void FrmDisplay::buildOptionsGroup(QWidget *panel)
     conjugated->setSpacing(6);
     conjugated->addWidget(LblA[8]);
     conjugated->addStretch(1);
-    // "Même nombre": plurals with plurals, the -ent of verbs with -ent.
-    ChkNombre = new QCheckBox(Sha[9]);
-    ChkNombre->setObjectName(QStringLiteral("ChkNombre"));
-    LblNombre = label(QStringLiteral("M\u00EAme no&mbre"), Sha[9]);
-    LblNombre->setBuddy(ChkNombre);
-    ChkNombre->setToolTip(QStringLiteral("Pluriels avec pluriels (-s, -x, -z), -ent des verbes avec -ent"));
     conjugated->addWidget(ImgAide[4]);
     grid->addWidget(ChkOpt1, 4, 0);
     grid->addLayout(conjugated, 4, 1, 1, 2);
+    // "Même nombre" on its own line: plurals with plurals, the -ent of verbs with -ent.
+    ChkNombre = new QCheckBox(Sha[9]);
+    ChkNombre->setObjectName(QStringLiteral("ChkNombre"));
+    LblNombre = label(QStringLiteral("M\u00EAme &nombre"), Sha[9]);
+    LblNombre->setBuddy(ChkNombre);
+    ChkNombre->setToolTip(QStringLiteral("Pluriels avec pluriels (-s, -x, -z), -ent des verbes avec -ent"));
     grid->addWidget(ChkNombre, 5, 0);
     grid->addWidget(LblNombre, 5, 1, 1, 2);
 
     CmdOptDef = new SkinnedButton(QStringLiteral(">>"), Sha[9]);
     CmdOptDef->setToolTip(QStringLiteral("Appliquer les options par défaut"));
-    CmdOptDef->setFixedSize(40, 22);
+    Chrome::atLeast(CmdOptDef, 40, 22);
     CmdOptDef->setFocusPolicy(Qt::TabFocus);
     LblA[11] = label(QStringLiteral("Paramètres par défaut."), Sha[9]);
     auto *defaults = new QHBoxLayout;
@@ -523,7 +549,7 @@ void FrmDisplay::buildOptionsGroup(QWidget *panel)
 
 void FrmDisplay::buildInformationGroup(QWidget *panel)
 {
-    Sha[2] = groupFrame(panel, QRect(522, kGroupTop, 250, kGroupBottom - kGroupTop));
+    Sha[2] = groupFrame(panel, kGroupBottom - kGroupTop);
     // A touch smaller: the information lines are long.
     QFont small = Sha[2]->font();
     small.setPointSizeF(small.pointSizeF() - 0.5);
@@ -593,17 +619,16 @@ void FrmDisplay::buildInformationGroup(QWidget *panel)
 
 void FrmDisplay::buildHiddenHelpers()
 {
-    // Outside the visible area: the default button, the save button and the
-    // focus parking box.
+    // The save button is never shown: the exit sequence clicks it. Enter
+    // runs the search through a shortcut of the window (pressEnter), so the
+    // default button is never shown either; neither is reached by Tab nor
+    // read by a screen reader.
     CmdGoBis = new QPushButton(QStringLiteral("Chercher bis"), this);
-    CmdGoBis->setGeometry(-400, -400, 80, 20);
     CmdGoBis->setFocusPolicy(Qt::NoFocus);
+    CmdGoBis->hide();
     CmdEnregistre = new QPushButton(QStringLiteral("Enregistre"), this);
-    CmdEnregistre->setGeometry(-400, -360, 80, 20);
     CmdEnregistre->setFocusPolicy(Qt::NoFocus);
-    Foc = new QLineEdit(this);
-    Foc->setGeometry(-400, -320, 40, 20);
-    Foc->setFocusPolicy(Qt::ClickFocus);
+    CmdEnregistre->hide();
 
     // The hidden frame of the times of a search.
     Fra2 = new QFrame(this);
@@ -616,20 +641,89 @@ void FrmDisplay::buildHiddenHelpers()
         timer->setSingleShot(true);
 }
 
+void FrmDisplay::assembleLayout()
+{
+    // The three columns of the options panel share the design's width, each
+    // as wide as its contents need (the lists hold their items by now) and
+    // the room left shared out; with a larger font they grow.
+    const int needs[3] = {std::max(Sha[0]->minimumSizeHint().width(), Sha[1]->minimumSizeHint().width()),
+                          Sha[9]->minimumSizeHint().width(), Sha[2]->minimumSizeHint().width()};
+    const int spare = std::max(0, 3 * kColumnWidth - needs[0] - needs[1] - needs[2]);
+    const int widths[3] = {needs[0] + spare / 3, needs[1] + spare / 3, needs[2] + spare - 2 * (spare / 3)};
+    const int column[4] = {0, 0, 1, 2};
+    QFrame *const groups[4] = {Sha[0], Sha[1], Sha[9], Sha[2]};
+    for (int i = 0; i < 4; ++i)
+        groups[i]->setMinimumSize(groups[i]->minimumSizeHint().expandedTo(
+            QSize(widths[column[i]], groups[i]->property("designHeight").toInt())));
+
+    // The title strip: the version after the name drawn on the picture, the
+    // workbench's button and the window's pictures at the right.
+    const int stripHeight = std::max(kStripHeight, LblVersion->fontMetrics().height() + 10);
+    Image1->setFixedHeight(stripHeight);
+    auto *strip = new QHBoxLayout(Image1);
+    strip->setContentsMargins(150, 0, 8, 0);
+    strip->setSpacing(4);
+    strip->addWidget(LblVersion);
+    strip->addStretch(1);
+    // With the desktop look the strip is hidden: the workbench's button
+    // ends the button row instead.
+    const bool ownStrip = !Look::desktopLook();
+    if (ownStrip) {
+        CmdAtelier->setParent(Image1);
+        Chrome::atLeast(CmdAtelier, kAtelierWidth, stripHeight - 10);
+        strip->addWidget(CmdAtelier);
+        strip->addSpacing(kAtelierGap);
+    }
+    for (HoverPicture *picture : {ImgMin2, ImgMax2, ImgClose2})
+        strip->addWidget(picture);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(kButtonGap);
+    for (SkinnedButton *button : {CmdMAJ, CmdOrtho, CmdSynonyme, CmdOptions, CmdConseils, CmdAp, CmdQuitte})
+        buttons->addWidget(button, 1);
+    if (!ownStrip)
+        buttons->addWidget(CmdAtelier, 1);
+
+    // The three lists, each under its heading and its count line; they take
+    // the room the window gives.
+    auto *results = new QGridLayout;
+    results->setHorizontalSpacing(kColumnGap);
+    results->setVerticalSpacing(0);
+    QLabel *const headers[3] = {Lbl[1], Lbl[5], Lbl[6]};
+    for (int i = 0; i < 3; ++i) {
+        results->addWidget(headers[i], 0, i);
+        results->addWidget(m_countLines[i + 1], 1, i);
+        results->addWidget(Lst[i + 1], 2, i);
+        results->setColumnStretch(i, 1);
+    }
+    results->setRowStretch(2, 1);
+
+    auto *body = new QVBoxLayout;
+    body->setContentsMargins(8, 8, 8, 8);
+    body->setSpacing(8);
+    body->addLayout(buttons);
+    body->addWidget(PicAffichage);
+    body->addLayout(results, 1);
+
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    root->addWidget(Image1);
+    root->addWidget(Lin1);
+    root->addLayout(body, 1);
+    root->addWidget(PicParam);
+}
+
 void FrmDisplay::placeFrameAndWindow()
 {
-    // Frame lines, in twips: the outer line closes under the panel's lowest
-    // frame, the inner one stops just above the panel.
-    const int sha1Width = 11700;
-    const int sha1Height = kParamTop * 15 + Sha[9]->y() * 15 + Sha[9]->height() * 15 + 100;
+    assembleLayout();
+    // Frame lines over the window (placed by layOut): the outline, the
+    // inner line down to the options panel, the line under the details.
     Sha1 = new QFrame(this);
-    Sha1->setGeometry(0, 0, twips(sha1Width), twips(sha1Height));
     Sha1->setStyleSheet(QStringLiteral("border: 1px solid rgb(64, 64, 64); background: transparent;"));
     Sha2 = new QFrame(this);
-    Sha2->setGeometry(twips(30), twips(30), twips(sha1Width - 60), kParamTop - twips(30) - twips(30));
     Sha2->setStyleSheet(QStringLiteral("border: 1px solid rgb(192, 192, 192); background: transparent;"));
     Sha3 = new QFrame(this);
-    Sha3->setGeometry(0, 0, twips(sha1Width - 5), twips(kHeaderTwips));
     Sha3->setStyleSheet(QStringLiteral("border: none; border-bottom: 1px solid rgb(192, 192, 192); background: transparent;"));
     for (QFrame *line : {Sha1, Sha2, Sha3}) {
         line->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -638,18 +732,23 @@ void FrmDisplay::placeFrameAndWindow()
     // The outline stays above everything else.
     Sha1->raise();
 
-    m_designSize = QSize(Sha1->width() + 1, Sha1->y() + Sha1->height() + 1);
-    setMinimumSize(m_designSize);
-    resize(m_designSize);
     m_sizeGrip = new QSizeGrip(this);
     m_sizeGrip->setToolTip(QStringLiteral("Agrandir la fen\u00EAtre"));
     m_sizeGrip->resize(m_sizeGrip->sizeHint());
     // The desktop's frame resizes the window itself.
     Look::hideUnderDesktopLook(m_sizeGrip);
+
+    // The smallest size is what the controls need; on a screen too low for
+    // it, the lists give up height first.
+    fitListsToScreen();
+    m_designSize = layout()->totalMinimumSize().expandedTo(QSize(kWidth + 1, 0));
+    setMinimumSize(m_designSize);
+    resize(m_designSize);
     layOut();
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 3);
+        const QRect area = screen->availableGeometry();
+        move(area.x() + std::max(0, (area.width() - width()) / 2),
+             area.y() + std::max(0, (area.height() - height()) / 3));
     }
 }
 
@@ -798,6 +897,13 @@ void FrmDisplay::closeEvent(QCloseEvent *event)
 
 bool FrmDisplay::eventFilter(QObject *watched, QEvent *event)
 {
+    // A list or its count line resized: the syllable heading follows its column.
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
+        for (int i = 1; i <= 3; ++i) {
+            if (watched == Lst[i] || watched == m_countLines[i])
+                placeCountLine(i);
+        }
+    }
     if (event->type() == QEvent::MouseButtonDblClick && (watched == Image1 || watched == LblVersion)) {
         setMaximised(!m_maximised);
         return true;

@@ -146,11 +146,16 @@ private:
     // The poem workbench's button, in the title strip left of its pictures.
     void buildAtelierLinks();
     void showPoemMenu(int list, const QPoint &position);
-    void placeAtelierButton();
+    // The layouts of the window, the frame lines over it, its first size.
+    void assembleLayout();
     void placeFrameAndWindow();
-    // Places every area for the window's current size.
+    // What the layouts do not place, for the window's current size: the
+    // pictures drawn to size, the frame lines, the size grip.
     void layOut();
-    void layOutResultArea(int dx, int dy);
+    // The count of a list and the heading of its syllable column, over that column.
+    void placeCountLine(int list);
+    // Lowers the lists' smallest height so that the window fits the screen.
+    void fitListsToScreen();
     void restoreWindowSize(const MainWindowSize &saved);
     // The clicked word in the largest font (up to the design's) that shows it whole.
     void fitWordFont();
@@ -289,7 +294,6 @@ public:
 
     // Helpers the user does not see.
     QPushButton *CmdEnregistre = nullptr;
-    QLineEdit *Foc = nullptr;
     QFrame *Fra2 = nullptr;
     QLabel *Lbl1 = nullptr; // start time
     QLabel *Lbl2 = nullptr; // end time
@@ -328,4 +332,6 @@ private:
     QSizeGrip *m_sizeGrip = nullptr;
     // The syllable, letter and category lines of the details panel.
     QGridLayout *m_detailFacts = nullptr;
+    // The line under each list's heading that holds its count (1 to 3).
+    std::array<QWidget *, 4> m_countLines {};
 };

@@ -14,7 +14,6 @@
 using namespace MainGeometry;
 
 namespace {
-constexpr int kAtelierWidth = 80, kAtelierHeight = 20, kAtelierGap = 12;
 const QString kReplaceCaption = QStringLiteral("Remplacer le dernier mot");
 } // namespace
 
@@ -23,7 +22,8 @@ void FrmDisplay::buildAtelierLinks()
     CmdAtelier = new SkinnedButton(QStringLiteral("A&telier"), this);
     CmdAtelier->setObjectName(QStringLiteral("CmdAtelier"));
     CmdAtelier->setToolTip(QStringLiteral("Atelier du poème : écrire un poème et en compter les vers"));
-    CmdAtelier->resize(kAtelierWidth, kAtelierHeight);
+    CmdAtelier->setMinimumWidth(kAtelierWidth);
+    CmdAtelier->setFocusPolicy(Qt::TabFocus);
     connect(CmdAtelier, &QPushButton::clicked, this, [this] { connectAtelier(FrmAtelier::open()); });
     // A search typed by the user is no longer the poem's.
     connect(T1, &QLineEdit::textEdited, this, [this] { m_searchFromPoem = false; });
@@ -32,14 +32,6 @@ void FrmDisplay::buildAtelierLinks()
         connect(Lst[list], &QWidget::customContextMenuRequested, this,
                 [this, list](const QPoint &position) { showPoemMenu(list, position); });
     }
-}
-
-void FrmDisplay::placeAtelierButton()
-{
-    if (!CmdAtelier)
-        return;
-    CmdAtelier->move(width() - kMinimiseFromRight - kAtelierGap - kAtelierWidth, (kStripHeight - kAtelierHeight) / 2);
-    CmdAtelier->raise();
 }
 
 void FrmDisplay::connectAtelier(FrmAtelier *atelier)

@@ -1,7 +1,9 @@
-// The main window's geometry at any size: the design size is the smallest;
-// the three lists and their captions take the extra room, the details panel
-// the extra width, and the button row and the options panel keep their
-// design, centred. The window can also be enlarged to the whole screen.
+// The main window at any size: the layouts place the controls (the lists
+// take the extra room, the button row and the options panel keep their
+// design, centred); what they do not place is done here: the pictures drawn
+// to the size of the strip and the panel, the frame lines over the window,
+// the size grip, the syllable headings over their columns. The window can
+// also be enlarged to the whole screen.
 #include "ui/main/FrmDisplay.h"
 #include "ui/common/LookColours.h"
 
@@ -11,10 +13,12 @@
 #include "ui/main/ResultLineDelegate.h"
 #include "ui/common/TextFit.h"
 #include "ui/common/WindowChrome.h"
+#include "ui/common/WindowPlaces.h"
 
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QScreen>
 #include <QSizeGrip>
@@ -25,6 +29,7 @@ using namespace MainGeometry;
 namespace {
 constexpr int kWordPointSize = 17;
 constexpr int kSmallestWordPointSize = 9;
+const QString kPlaceName = QStringLiteral("principale");
 
 QRect screenArea(const QWidget *window)
 {
@@ -41,76 +46,67 @@ void FrmDisplay::resizeEvent(QResizeEvent *event)
 
 void FrmDisplay::layOut()
 {
-    if (!Sha1 || m_designSize.isEmpty())
+    if (!Sha1)
         return;
+    // The layouts have placed the controls for this size already.
     const int w = width();
     const int h = height();
-    const int dx = std::max(0, w - m_designSize.width());
-    const int dy = std::max(0, h - m_designSize.height());
-    const int centre = dx / 2;
-
-    // Title strip and its pictures at the right edge.
-    Image1->setGeometry(0, 0, w, kStripHeight);
-    Image1->setPixmap(MainPictures::titleStrip(Image1->size()));
-    ImgMin2->move(w - kMinimiseFromRight, 7);
-    ImgMax2->move(w - kMaximiseFromRight, 7);
-    ImgClose2->move(w - kCloseFromRight, 7);
-    Lin1->setGeometry(0, kStripHeight, w, 1);
-    placeAtelierButton();
-
-    // The button row keeps its design, centred.
-    const SkinnedButton *const row[kButtonCount] = {CmdMAJ, CmdOrtho, CmdSynonyme, CmdOptions,
-                                                    CmdConseils, CmdAp, CmdQuitte};
-    const int buttonWidth = (kWidth - 16 - kButtonGap * (kButtonCount - 1)) / kButtonCount;
-    for (int i = 0; i < kButtonCount; ++i)
-        const_cast<SkinnedButton *>(row[i])->move(centre + 8 + i * (buttonWidth + kButtonGap), kButtonTop);
-
-    PicAffichage->setGeometry(8, kDetailsTop, w - 16, kDetailsHeight);
-    layOutResultArea(dx, dy);
-
-    // The options panel keeps its groups as designed, centred, under the lists.
-    PicParam->setGeometry(0, kParamTop + dy, w, kGroupBottom + 8);
-    PicParam->setPixmap(MainPictures::panelBackground(PicParam->size()));
-    const int groupLeft[4] = {8, 8, 265, 522};
-    QFrame *const groups[4] = {Sha[0], Sha[1], Sha[9], Sha[2]};
-    for (int i = 0; i < 4; ++i)
-        groups[i]->move(centre + groupLeft[i], groups[i]->y());
+    if (Image1->isVisibleTo(this) && Image1->size() != Image1->pixmap().deviceIndependentSize().toSize())
+        Image1->setPixmap(MainPictures::titleStrip(Image1->size()));
+    if (PicParam->size() != PicParam->pixmap().deviceIndependentSize().toSize())
+        PicParam->setPixmap(MainPictures::panelBackground(PicParam->size()));
 
     // Frame lines: the outline round the window, the inner line down to the
     // panel, the line under the details.
     Sha1->setGeometry(0, 0, w - 1, h - 1);
-    Sha2->setGeometry(2, 2, w - 1 - 4, PicParam->y() - 4);
-    Sha3->setGeometry(0, 0, w - 2, Chrome::twips(kHeaderTwips));
+    Sha2->setGeometry(2, 2, w - 1 - 4, std::max(1, PicParam->y() - 4));
+    Sha3->setGeometry(0, 0, w - 2, PicAffichage->geometry().bottom() + 4);
 
     if (m_sizeGrip) {
         m_sizeGrip->move(w - 1 - m_sizeGrip->width(), h - 1 - m_sizeGrip->height());
         m_sizeGrip->raise();
     }
     Sha1->raise();
+    for (int i = 1; i <= 3; ++i)
+        placeCountLine(i);
     fitWordFont();
 }
 
-void FrmDisplay::layOutResultArea(int dx, int dy)
+void FrmDisplay::placeCountLine(int i)
 {
-    const int columnWidth = kColumnWidth + dx / 3;
-    QLabel *const headers[3] = {Lbl[1], Lbl[5], Lbl[6]};
-    for (int i = 0; i < 3; ++i) {
-        const int left = 8 + i * (columnWidth + kColumnGap);
-        QListWidget *list = Lst[i + 1];
-        headers[i]->setGeometry(left + 2, kListHeaderTop, columnWidth, 18);
-        list->setGeometry(left, kListTop, columnWidth, kListHeight + dy);
+    QWidget *line = m_countLines[i];
+    QListWidget *list = Lst[i];
+    if (!line || !list)
+        return;
+    // "Syllabes" centred over the syllable column of the list (without
+    // passing the list's right edge), the count in the room left of it.
+    const ResultColumns columns =
+        ResultColumns::forWidth(ResultLineDelegate::layoutWidth(list), QFontMetrics(list->font()));
+    const int left = list->x() - line->x();
+    const int digitCentre = left + list->frameWidth() + columns.syllableLeft + columns.syllableWidth / 2;
+    QLabel *heading = syllableLabel(i);
+    const int headingWidth = heading->fontMetrics().horizontalAdvance(QStringLiteral("Syllabes")) + 6;
+    const int headingLeft = std::max(0, std::min(digitCentre - headingWidth / 2, line->width() - headingWidth));
+    heading->setGeometry(headingLeft, 0, headingWidth, line->height());
+    countLabel(i)->setGeometry(0, 0, std::max(0, headingLeft), line->height());
+}
 
-        // "Syllabes" centred over the syllable column of the list (without
-        // passing the list's right edge), the count in the room left of it.
-        const ResultColumns columns =
-            ResultColumns::forWidth(ResultLineDelegate::layoutWidth(list), QFontMetrics(list->font()));
-        const int digitCentre = left + list->frameWidth() + columns.syllableLeft + columns.syllableWidth / 2;
-        QLabel *heading = syllableLabel(i + 1);
-        const int headingWidth = heading->fontMetrics().horizontalAdvance(QStringLiteral("Syllabes")) + 6;
-        const int headingLeft = std::min(digitCentre - headingWidth / 2, left + columnWidth - headingWidth);
-        heading->setGeometry(headingLeft, kCountTop, headingWidth, 18);
-        countLabel(i + 1)->setGeometry(left, kCountTop, heading->x() - left, 18);
-    }
+void FrmDisplay::fitListsToScreen()
+{
+    const QRect area = screenArea(this);
+    for (int i = 1; i <= 3; ++i)
+        Lst[i]->setMinimumHeight(kListHeight);
+    // The panels are labels (for their pictures): their smallest size comes
+    // from their own layouts, which must have measured their contents first.
+    for (QWidget *panel : {static_cast<QWidget *>(PicAffichage), static_cast<QWidget *>(PicParam)})
+        panel->layout()->activate();
+    layout()->activate();
+    const int excess = layout()->totalMinimumSize().height() - area.height();
+    if (excess <= 0)
+        return;
+    for (int i = 1; i <= 3; ++i)
+        Lst[i]->setMinimumHeight(std::max(kSmallestListHeight, kListHeight - excess));
+    layout()->activate();
 }
 
 void FrmDisplay::fitWordFont()
@@ -137,10 +133,12 @@ void FrmDisplay::setMaximised(bool maximised)
     if (maximised) {
         m_normalGeometry = geometry();
         m_maximised = true;
+        setProperty(WindowPlaces::EnlargedProperty, true);
         setGeometry(screenArea(this));
     } else {
         m_maximised = false;
         setGeometry(m_normalGeometry);
+        setProperty(WindowPlaces::EnlargedProperty, false);
     }
     ImgMax2->setPictures(Chrome::picture(maximised ? Chrome::Picture::Restore : Chrome::Picture::Maximise, false),
                          Chrome::picture(maximised ? Chrome::Picture::Restore : Chrome::Picture::Maximise, true));
@@ -173,6 +171,16 @@ void FrmDisplay::restoreWindowSize(const MainWindowSize &saved)
         move(area.x() + std::max(0, (area.width() - width()) / 2),
              area.y() + std::max(0, (area.height() - height()) / 3));
     }
+    // Where the user left it, when that still lies on a screen.
+    QList<QRect> areas;
+    for (const QScreen *screen : QGuiApplication::screens())
+        areas.append(screen->availableGeometry());
+    if (const QRect kept = WindowPlaces::kept(kPlaceName); !kept.isEmpty()) {
+        const QRect place = WindowPlaces::fitted(QRect(kept.topLeft(), size()), areas, size());
+        if (!place.isEmpty())
+            move(place.topLeft());
+    }
+    WindowPlaces::follow(this, kPlaceName);
     if (saved.maximised)
         setMaximised(true);
 }

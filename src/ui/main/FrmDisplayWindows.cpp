@@ -15,7 +15,7 @@
 
 void FrmDisplay::openSite()
 {
-    Foc->setFocus();
+    // The focus stays on the button, so that the user goes on from there.
     // The help pages may be missing or no browser found; nothing is said then.
     HelpSite::open(AppGlobals::instance().appDir);
 }

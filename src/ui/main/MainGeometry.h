@@ -1,22 +1,19 @@
 #pragma once
 
-// The main window's design geometry in pixels (the frame lines follow rules
-// in twips). The design size is also the smallest size of the window: when
-// it grows, the three lists take the extra room, the details panel the
-// extra width, and the button row and the options panel stay as designed,
-// centred.
+// The main window's design measures in pixels, at the default font: the
+// layouts start from them and grow with larger fonts. The smallest size of
+// the window is what its controls need; when it grows, the three lists take
+// the extra room, and the button row and the options panel keep their
+// design, centred.
 namespace MainGeometry {
 inline constexpr int kWidth = 780;
 inline constexpr int kStripHeight = 30;
-inline constexpr int kButtonTop = 38, kButtonHeight = 26, kButtonGap = 8, kButtonCount = 7;
-inline constexpr int kDetailsTop = 72, kDetailsHeight = 60;
-inline constexpr int kHeaderTwips = 2030;
-inline constexpr int kListHeaderTop = 140, kCountTop = 158, kListTop = 176, kListHeight = 222;
-inline constexpr int kColumnLeft[3] = {8, 265, 522};
+inline constexpr int kButtonHeight = 26, kButtonGap = 8, kButtonCount = 7;
+inline constexpr int kDetailsHeight = 60;
+inline constexpr int kListHeight = 222, kSmallestListHeight = 90;
 inline constexpr int kColumnWidth = 250;
 inline constexpr int kColumnGap = 7;
-inline constexpr int kParamTop = 406;
 inline constexpr int kGroupTop = 8, kGroupBottom = 240;
-// The picture buttons at the right of the title strip, from the right edge.
-inline constexpr int kCloseFromRight = 25, kMaximiseFromRight = 45, kMinimiseFromRight = 65;
+// The workbench's button in the title strip, and its gap to the pictures.
+inline constexpr int kAtelierWidth = 80, kAtelierGap = 12;
 } // namespace MainGeometry

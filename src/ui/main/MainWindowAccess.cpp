@@ -57,6 +57,9 @@ void NameMainWindowControls(FrmDisplay &w)
     describe(w.ChkOpt1, spoken(w.LblA[8]->text()));
     describe(w.ImgAide[4], QStringLiteral("Aide : ") + spoken(w.LblA[8]->text()));
     describe(w.ChkOrtho, spoken(w.LblA[15]->text()));
+    // The ">>" button is read by what it does, as its caption beside it says.
+    describe(w.CmdOptDef, spoken(w.LblA[11]->text()), w.CmdOptDef->toolTip());
+    describe(w.ChkNombre, spoken(w.LblNombre->text()), w.ChkNombre->toolTip());
     NameControlsFromTheirTexts(&w);
 }
 

@@ -63,6 +63,8 @@ constexpr int kRecentPoemsKept = 5;
 const QChar kPathSeparator = u'\t';
 const QString kWindowSizeKey = QStringLiteral("Taille fen\u00EAtre:");
 const QString kMaximisedKey = QStringLiteral("Fen\u00EAtre agrandie:");
+// "Place fenêtre <name>:<x>,<y>,<width>,<height>", a line per window.
+const QString kPlaceKey = QStringLiteral("Place fen\u00EAtre ");
 
 std::optional<QString> keyedValue(const QStringList &lines, const QString &key)
 {
@@ -105,6 +107,26 @@ bool writablePath(const QString &path)
             return false;
     }
     return true;
+}
+
+// The places of the windows, each from its own line; a bad line is left out.
+QMap<QString, QRect> windowPlaces(const QStringList &lines)
+{
+    QMap<QString, QRect> places;
+    static const QRegularExpression place(
+        QStringLiteral("^([a-z\u00E0-\u00FF]+):(-?\\d{1,5}),(-?\\d{1,5}),(\\d{1,5}),(\\d{1,5})$"));
+    for (qsizetype i = kFixedLines; i < lines.size(); ++i) {
+        if (!lines[i].startsWith(kPlaceKey))
+            continue;
+        const QRegularExpressionMatch match = place.match(lines[i].mid(kPlaceKey.size()));
+        if (!match.hasMatch() || places.contains(match.captured(1)))
+            continue;
+        const QRect rect(match.captured(2).toInt(), match.captured(3).toInt(), match.captured(4).toInt(),
+                         match.captured(5).toInt());
+        if (!rect.isEmpty())
+            places.insert(match.captured(1), rect);
+    }
+    return places;
 }
 
 QStringList recentPoems(const QStringList &lines)
@@ -202,6 +224,7 @@ std::optional<AppPreferences> readPreferences(const QString &filePath)
     preferences.desktopLook = keyedFlag(*lines, kDesktopLookKey, preferences.desktopLook);
     preferences.atelierWarnings = keyedWarningFlags(*lines, kAtelierWarningsKey, preferences.atelierWarnings);
     preferences.recentPoems = recentPoems(*lines);
+    preferences.windowPlaces = windowPlaces(*lines);
     return preferences;
 }
 
@@ -310,6 +333,10 @@ QByteArray compose(const AppPreferences &preferences, const SearchOptions &searc
     if (!windowSize.isEmpty())
         all.append(kWindowSizeKey + QStringLiteral("%1x%2").arg(windowSize.width).arg(windowSize.height));
     all.append(kMaximisedKey + flag(windowSize.maximised));
+    for (auto place = preferences.windowPlaces.cbegin(); place != preferences.windowPlaces.cend(); ++place) {
+        const QRect &r = place.value();
+        all.append(kPlaceKey + QStringLiteral("%1:%2,%3,%4,%5").arg(place.key()).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()));
+    }
     return TextCodec::toWindows1252(all.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 

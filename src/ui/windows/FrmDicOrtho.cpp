@@ -10,11 +10,14 @@
 #include "spelling/SpellingInput.h"
 #include "ui/windows/SpellingLook.h"
 #include "ui/common/WindowChrome.h"
+#include "ui/common/WindowPlaces.h"
 
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QDoubleValidator>
 #include <QLocale>
@@ -31,7 +34,7 @@ namespace {
 constexpr int kWidth = 343;
 constexpr int kTitleHeight = 26, kPanelWidth = 112, kLeft = kPanelWidth + 8;
 constexpr int kContentWidth = kWidth - kLeft - 8;
-constexpr int kCloseTop = 322, kCloseHeight = 26;
+constexpr int kCloseHeight = 26;
 constexpr int kCheckDelayMs = 100;
 constexpr int kMinimumLength = 2;
 const QString kCrLf = QStringLiteral("\r\n");
@@ -88,119 +91,154 @@ FrmDicOrtho::FrmDicOrtho(const QString &mainWindowText, QWidget *mainWindow, Dat
 
     Pic2 = new QLabel(this);
     Pic2->setObjectName(QStringLiteral("Pic2"));
-    Pic2->setGeometry(0, 0, kWidth, kTitleHeight);
+    Pic2->setMinimumHeight(kTitleHeight);
     Pic2->setStyleSheet(SpellingLook::TitleStripStyle);
-    LblLogo = new QLabel(QStringLiteral("Vérifier l' orthographe d' un mot"), this);
+    LblLogo = new QLabel(QStringLiteral("Vérifier l' orthographe d' un mot"), Pic2);
     LblLogo->setObjectName(QStringLiteral("LblLogo"));
-    LblLogo->setGeometry(10, 3, kWidth - 20, 20);
     LblLogo->setStyleSheet(SpellingLook::TitleTextStyle);
+    auto *strip = new QHBoxLayout(Pic2);
+    strip->setSizeConstraint(QLayout::SetMinimumSize);
+    strip->setContentsMargins(10, 3, 10, 3);
+    strip->addWidget(LblLogo);
     // The desktop's title bar stands for the strip.
     setWindowTitle(LblLogo->text().simplified());
     Look::hideUnderDesktopLook(Pic2);
-    Look::hideUnderDesktopLook(LblLogo);
 
     Pic1 = new QLabel(this);
     Pic1->setObjectName(QStringLiteral("Pic1"));
+    Pic1->setFixedWidth(kPanelWidth);
     Pic1->setStyleSheet(SpellingLook::SidePanelStyle);
     ImgIcone = new QLabel(Pic1);
     ImgIcone->setObjectName(QStringLiteral("ImgIcone"));
     ImgIcone->setPixmap(SpellingLook::icon());
-    ImgIcone->setGeometry((kPanelWidth - 48) / 2, 18, 48, 48);
+    ImgIcone->setFixedSize(48, 48);
     ImgIcone->setStyleSheet(QStringLiteral("background: transparent;"));
     LblInfosDec = new QLabel(Pic1);
     LblInfosDec->setObjectName(QStringLiteral("LblInfosDec"));
-    LblInfosDec->setGeometry(2, 80, kPanelWidth - 4, 110);
     LblInfosDec->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     LblInfosDec->setWordWrap(true);
     LblInfosDec->setStyleSheet(QStringLiteral("background: transparent; color: #3b2d6b; font-size: 11px;"));
+    auto *panel = new QVBoxLayout(Pic1);
+    panel->setSizeConstraint(QLayout::SetMinimumSize);
+    panel->setContentsMargins(2, 18, 2, 10);
+    panel->setSpacing(14);
+    panel->addWidget(ImgIcone, 0, Qt::AlignHCenter);
+    panel->addWidget(LblInfosDec);
+    panel->addStretch(1);
 
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(kLeft, kTitleHeight + 10, kContentWidth, 32);
     Picture1->setStyleSheet(QStringLiteral("QLabel#Picture1 { background: white; border: 1px solid #7d6fa3; }"));
     T1 = new QLineEdit(Picture1);
     T1->setObjectName(QStringLiteral("T1"));
-    T1->setGeometry(4, 4, kContentWidth - 48, 24);
     T1->setMaxLength(SpellingInput::MaxLength);
     T1->setStyleSheet(QStringLiteral("border: none; font-size: 14px;"));
     T1->setAccessibleName(QStringLiteral("Mot à vérifier"));
     LblLen = new QLabel(Picture1);
     LblLen->setObjectName(QStringLiteral("LblLen"));
-    LblLen->setGeometry(kContentWidth - 42, 4, 36, 24);
+    LblLen->setMinimumWidth(LblLen->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 6);
     LblLen->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LblLen->setStyleSheet(QStringLiteral("color: #7d6fa3; background: transparent;"));
+    auto *field = new QHBoxLayout(Picture1);
+    field->setSizeConstraint(QLayout::SetMinimumSize);
+    field->setContentsMargins(4, 4, 6, 4);
+    field->addWidget(T1, 1);
+    field->addWidget(LblLen);
 
+    // The window's default button: Enter checks the word.
     CmdGo = new SkinnedButton(QStringLiteral("&Chercher"), this);
     CmdGo->setObjectName(QStringLiteral("CmdGo"));
     CmdGo->setToolTip(QStringLiteral("Lancer la recherche"));
-    CmdGo->setGeometry(kLeft, kTitleHeight + 48, 110, 26);
+    Chrome::atLeast(CmdGo, 110, 26);
     CmdGo->setEnabled(false);
-    CmdGo->setAutoDefault(false);
+    CmdGo->setDefault(true);
+    // Never shown: it runs the check for CmdGo, enabled with it.
     CmdGoBis = new QPushButton(QStringLiteral("Cherche"), this);
     CmdGoBis->setObjectName(QStringLiteral("CmdGoBis"));
-    CmdGoBis->setGeometry(-300, -300, 60, 20);
-    CmdGoBis->setDefault(true);
     CmdGoBis->setFocusPolicy(Qt::NoFocus);
+    CmdGoBis->setAutoDefault(false);
     CmdGoBis->setEnabled(false);
+    CmdGoBis->hide();
 
     LblSolution = new QLabel(this);
     LblSolution->setObjectName(QStringLiteral("LblSolution"));
-    LblSolution->setGeometry(kLeft, kTitleHeight + 80, kContentWidth, 18);
     LblSolution->setStyleSheet(QStringLiteral("color: #221a3a;"));
     QFont verdictFont = LblSolution->font();
     verdictFont.setBold(true);
     LblSolution->setFont(verdictFont);
+    LblSolution->setMinimumHeight(QFontMetrics(verdictFont).height() + 2);
+    // The verdict shrinks to fit the width it is given (TextFit).
+    LblSolution->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_verdictPointSize = verdictFont.pointSize();
 
     LstMot = new QListWidget(this);
     LstMot->setObjectName(QStringLiteral("LstMot"));
-    LstMot->setGeometry(kLeft, kTitleHeight + 100, kContentWidth, 134);
+    LstMot->setMinimumSize(kContentWidth, 134);
     LstMot->setFont(SpellingLook::listFont());
     LstMot->setAccessibleName(QStringLiteral("Suggestions"));
     LstMot->setStyleSheet(QStringLiteral("QListWidget { background: white; border: 1px solid #7d6fa3; }"));
 
     Chk1 = new QCheckBox(this);
     Chk1->setObjectName(QStringLiteral("Chk1"));
-    Chk1->setGeometry(kLeft, kTitleHeight + 242, 18, 18);
     Chk1->setChecked(true);
     Chk1Caption = new CheckCaption(
         QStringLiteral("Prendre en compte les mots ayant une lettre  de plus  ou une  lettre de moins."), Chk1, this);
     Chk1Caption->setObjectName(QStringLiteral("Chk1Caption"));
-    Chk1Caption->setGeometry(kLeft + 20, kTitleHeight + 242, kContentWidth - 20, 44);
     Chk1Caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Chk1Caption->setStyleSheet(QStringLiteral("font-size: 11px;"));
     Chk1->setAccessibleName(Chk1Caption->text());
+    auto *plusMinus = new QHBoxLayout;
+    plusMinus->setSpacing(4);
+    plusMinus->addWidget(Chk1, 0, Qt::AlignTop);
+    plusMinus->addWidget(Chk1Caption, 1);
 
     CmdFermer = new SkinnedButton(QStringLiteral("  &Fermer "), this);
     CmdFermer->setObjectName(QStringLiteral("CmdFermer"));
-    CmdFermer->setGeometry(kWidth - 8 - 100, kCloseTop, 100, kCloseHeight);
+    Chrome::atLeast(CmdFermer, 100, kCloseHeight);
     CmdFermer->setAutoDefault(false);
 
     auto *Line1 = new QFrame(this);
     Line1->setFrameShape(QFrame::VLine);
-    Line1->setGeometry(kPanelWidth, kTitleHeight, 2, 1000);
     Line1->setStyleSheet(QStringLiteral("color: #7b5fc7;"));
     auto *Line2 = new QFrame(this);
     Line2->setFrameShape(QFrame::HLine);
-    Line2->setGeometry(kLeft, kCloseTop - 8, kContentWidth, 2);
     Line2->setStyleSheet(QStringLiteral("color: #9d86e0;"));
 
-    // Out of sight: the minimum rate with its caption, and the focus holder.
+    // Never shown: the minimum rate with its caption.
     TxtTaux = new QLineEdit(QStringLiteral("80"), this);
     TxtTaux->setObjectName(QStringLiteral("TxtTaux"));
-    TxtTaux->setGeometry(-200, 1000, 30, 20);
     // Out of sight, hence out of the Tab order; it takes only rates.
     TxtTaux->setFocusPolicy(Qt::NoFocus);
+    TxtTaux->hide();
     auto *rates = new QDoubleValidator(0.0, 100.0, 2, TxtTaux);
     rates->setLocale(QLocale::c());
     TxtTaux->setValidator(rates);
     Lbl = new QLabel(QStringLiteral("= taux mini pour être accepté."), this);
     Lbl->setObjectName(QStringLiteral("Lbl"));
-    Lbl->setGeometry(-160, 1000, 150, 20);
-    Foc = new QLineEdit(this);
-    Foc->setObjectName(QStringLiteral("Foc"));
-    Foc->setGeometry(-200, -200, 10, 10);
-    Foc->setFocusPolicy(Qt::NoFocus);
+    Lbl->hide();
+
+    auto *content = new QVBoxLayout;
+    content->setContentsMargins(8, 10, 8, twips(240));
+    content->setSpacing(6);
+    content->addWidget(Picture1);
+    content->addWidget(CmdGo, 0, Qt::AlignLeft);
+    content->addWidget(LblSolution);
+    content->addWidget(LstMot, 1);
+    content->addLayout(plusMinus);
+    content->addWidget(Line2);
+    content->addWidget(CmdFermer, 0, Qt::AlignRight);
+    auto *body = new QHBoxLayout;
+    body->setSpacing(0);
+    body->addWidget(Pic1);
+    body->addWidget(Line1);
+    body->addLayout(content, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Pic2);
+    layout->addLayout(body, 1);
+    // The user may enlarge it: the list takes the room.
+    setSizeGripEnabled(true);
 
     for (QWidget *handle : {static_cast<QWidget *>(Pic2), static_cast<QWidget *>(LblLogo),
                             static_cast<QWidget *>(Pic1), static_cast<QWidget *>(ImgIcone),
@@ -215,12 +253,8 @@ FrmDicOrtho::FrmDicOrtho(const QString &mainWindowText, QWidget *mainWindow, Dat
     };
 
     connect(T1, &QLineEdit::textChanged, this, &FrmDicOrtho::textChanged);
-    connect(CmdGo, &QPushButton::clicked, this, [this] {
-        Foc->setFocus();
-        CmdGoBis->click();
-    });
+    connect(CmdGo, &QPushButton::clicked, CmdGoBis, &QPushButton::click);
     connect(CmdGoBis, &QPushButton::clicked, this, &FrmDicOrtho::startCheck);
-    connect(Chk1, &QCheckBox::clicked, Foc, qOverload<>(&QWidget::setFocus));
     connect(LstMot, &QListWidget::itemClicked, this, &FrmDicOrtho::itemClicked);
     connect(CmdFermer, &QPushButton::clicked, this, &QDialog::accept);
     TimCherche.setSingleShot(true);
@@ -235,21 +269,25 @@ FrmDicOrtho::FrmDicOrtho(const QString &mainWindowText, QWidget *mainWindow, Dat
         CmdGo->setEnabled(checkable);
         CmdGoBis->setEnabled(checkable);
     }
-    const int height = kCloseTop + kCloseHeight + twips(240);
-    setFixedSize(kWidth, height);
-    Pic1->setGeometry(0, kTitleHeight, kPanelWidth, height - kTitleHeight);
-    if (mainWindow) {
-        move(mainWindow->frameGeometry().topLeft() - QPoint(twips(240), twips(240)));
-    } else if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - QPoint(kWidth / 2, height / 2));
-    }
     LblInfosDec->setText(QStringList {QStringLiteral("Ce correcteur"), QStringLiteral("orthographique"),
                                       QStringLiteral("analyse le mot"), QStringLiteral("que vous saisissez"),
                                       QStringLiteral("et suggère les"), QStringLiteral("corrections possibles.")}
                              .join(QLatin1Char('\n')));
+    // The wrapped caption keeps the lines it needs at the narrowest width,
+    // which the window's smallest size does not count by itself.
+    Chk1Caption->setMinimumHeight(Chk1Caption->heightForWidth(kContentWidth - Chk1->sizeHint().width() - 4));
+    layout->activate();
+    resize(QSize(kWidth, 0).expandedTo(minimumSizeHint()));
+    if (mainWindow) {
+        move(mainWindow->frameGeometry().topLeft() - QPoint(twips(240), twips(240)));
+    } else if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    }
+    // Where the user last left it, and as large.
+    WindowPlaces::restore(this, QStringLiteral("orthographe"));
     m_copyNoticeShown = false;
     NameControlsFromTheirTexts(this);
-    Look::fitToDesktop(this, kTitleHeight);
+    Look::fitToDesktop(this, 0);
     T1->setFocus();
 }
 
@@ -328,7 +366,6 @@ void FrmDicOrtho::check()
 
 void FrmDicOrtho::itemClicked(QListWidgetItem *item)
 {
-    Foc->setFocus();
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(item->text());

@@ -70,6 +70,5 @@ private:
     SkinnedButton *CmdFermer = nullptr;
     QLineEdit *TxtTaux = nullptr;
     QLabel *Lbl = nullptr;
-    QLineEdit *Foc = nullptr;
     QTimer TimCherche;
 };

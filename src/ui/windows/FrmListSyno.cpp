@@ -9,10 +9,14 @@
 #include "synonyms/HomonymPage.h"
 #include "synonyms/WordGameLists.h"
 #include "ui/common/WindowChrome.h"
+#include "ui/common/WindowPlaces.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,7 +37,7 @@ constexpr int kPageWidth = 620, kPageHeight = 440;
 constexpr int kTitleHeight = 32;
 constexpr int kMargin = 10;
 constexpr int kHalfWidth = (kPageWidth - 3 * kMargin) / 2;
-constexpr int kFooterTop = kPageHeight + 8, kFooterHeight = 28;
+constexpr int kFooterHeight = 28;
 // The window sits this far above and left of the main window.
 constexpr int kOffsetTwips = 240;
 
@@ -78,21 +82,36 @@ QString forDisplay(const QString &text)
     return shown.replace(kCrLf, QStringLiteral("\n"));
 }
 
-QListWidget *makeList(QWidget *parent, const QString &name, const QRect &geometry)
+QListWidget *makeList(QWidget *parent, const QString &name)
 {
     auto *list = new QListWidget(parent);
     list->setObjectName(name);
-    list->setGeometry(geometry);
+    list->setMinimumSize(kHalfWidth, 200);
     list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     return list;
 }
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->setGeometry(geometry);
     return label;
+}
+
+// A page: its title bar, then its contents, with the design's margins.
+QVBoxLayout *pageLayout(QFrame *page, QFrame *titleBar)
+{
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(1, 1, 1, kMargin);
+    layout->setSpacing(6);
+    layout->addWidget(titleBar);
+    return layout;
+}
+
+QBoxLayout *indented(QBoxLayout *inner)
+{
+    inner->setContentsMargins(kMargin - 1, 0, kMargin - 1, 0);
+    return inner;
 }
 } // namespace
 
@@ -143,26 +162,23 @@ void FrmListSyno::buildPages()
     for (int i = 0; i < PageCount; ++i) {
         PicGen[i] = new QFrame(this);
         PicGen[i]->setObjectName(QStringLiteral("PicGen%1").arg(i));
-        PicGen[i]->setGeometry(0, 0, kPageWidth, kPageHeight);
+        PicGen[i]->setMinimumSize(kPageWidth, kPageHeight);
     }
     buildSynonymsPage(PicGen[0]);
     buildHomonymsPage(PicGen[1]);
     buildWordGamesPage(PicGen[2]);
 
-    // Focus holders, outside the visible area.
+    // Never shown: the search button the window had for Enter (the visible
+    // "Chercher" is the default button now) and a spare button.
     CmdRechercher1 = new QPushButton(QStringLiteral("Cherche"), this);
     CmdRechercher1->setObjectName(QStringLiteral("CmdRechercher1"));
-    CmdRechercher1->setGeometry(-400, -400, 60, 20);
-    CmdRechercher1->setDefault(true);
+    CmdRechercher1->setAutoDefault(false);
     CmdRechercher1->setFocusPolicy(Qt::NoFocus);
+    CmdRechercher1->hide();
     Cmd = new QPushButton(this);
     Cmd->setObjectName(QStringLiteral("Cmd"));
-    Cmd->setGeometry(-400, -300, 20, 20);
     Cmd->setFocusPolicy(Qt::NoFocus);
-    Foc = new QLineEdit(QStringLiteral("Foc"), this);
-    Foc->setObjectName(QStringLiteral("Foc"));
-    Foc->setGeometry(-400, -200, 20, 20);
-    Foc->setFocusPolicy(Qt::NoFocus);
+    Cmd->hide();
 
     connect(CmdRechercher1, &QPushButton::clicked, this, &FrmListSyno::exactSearch);
     setSearchButtonsEnabled(false);
@@ -172,63 +188,82 @@ QFrame *FrmListSyno::buildTitleBar(QFrame *page, int index, const QString &title
 {
     auto *bar = new QFrame(page);
     bar->setObjectName(QStringLiteral("Pic%1").arg(QChar(u'A' + index)) + QStringLiteral("1"));
-    bar->setGeometry(1, 1, kPageWidth - 2, kTitleHeight);
+    bar->setMinimumHeight(kTitleHeight);
     bar->setStyleSheet(QString::fromLatin1(kTitleStyle).arg(bar->objectName()));
-    logo = makeLabel(bar, QStringLiteral("LblLogo%1").arg(index + 1), title, QRect(kMargin, 0, 420, kTitleHeight - 1));
+    logo = makeLabel(bar, QStringLiteral("LblLogo%1").arg(index + 1), title);
     logo->setStyleSheet(QStringLiteral("color: #1d3d66; font-size: 15px; font-weight: bold;"));
     logo->setCursor(Qt::SizeAllCursor);
     Chrome::makeDragHandle(logo);
-    ImgAide[index] = makeLabel(bar, QStringLiteral("ImgAide%1").arg(index), QString(),
-                               QRect(kPageWidth - 36, 5, 22, 22));
+    ImgAide[index] = makeLabel(bar, QStringLiteral("ImgAide%1").arg(index), QString());
+    ImgAide[index]->setFixedSize(22, 22);
     ImgAide[index]->setPixmap(helpPicture());
     ImgAide[index]->setCursor(Qt::PointingHandCursor);
     ImgAide[index]->setToolTip(QStringLiteral("Aide"));
     ImgAide[index]->setAccessibleName(QStringLiteral("Aide : ") + title.simplified());
     ImgAide[index]->installEventFilter(this);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(kMargin, 0, 14, 0);
+    row->addWidget(logo, 1);
+    row->addWidget(ImgAide[index]);
     return bar;
 }
 
 void FrmListSyno::buildSynonymsPage(QFrame *page)
 {
-    buildTitleBar(page, 0, QStringLiteral("Dictionnaire  des  synonymes"), LblLogo1);
-    const int top = kTitleHeight + 6;
-    Lbl4 = makeLabel(page, QStringLiteral("Lbl4"), QString(), QRect(kMargin, top, kPageWidth - 2 * kMargin, 20));
+    QVBoxLayout *layout = pageLayout(page, buildTitleBar(page, 0, QStringLiteral("Dictionnaire  des  synonymes"), LblLogo1));
+    Lbl4 = makeLabel(page, QStringLiteral("Lbl4"), QString());
     Lbl4->setStyleSheet(QString::fromLatin1(kStatusStyle));
+    Lbl4->setMinimumHeight(20);
 
-    const int listTop = top + 26;
-    const QRect left(kMargin, listTop, kHalfWidth, kPageHeight - listTop - kMargin);
-    // The lower-case copy of the word sits unseen behind the candidates.
+    // The lower-case copy of the word is never shown.
     Txt2 = new QLineEdit(page);
     Txt2->setObjectName(QStringLiteral("Txt2"));
-    Txt2->setGeometry(left.x(), left.y(), 80, 20);
     Txt2->hide();
-    Lst12 = makeList(page, QStringLiteral("Lst12"), left);
+    Lst12 = makeList(page, QStringLiteral("Lst12"));
 
-    const int right = 2 * kMargin + kHalfWidth;
     Cbo2 = new QComboBox(page);
     Cbo2->setObjectName(QStringLiteral("Cbo2"));
     Cbo2->setEditable(true);
     Cbo2->setInsertPolicy(QComboBox::NoInsert);
     Cbo2->setCompleter(nullptr);
     Cbo2->setMaxVisibleItems(20);
-    Cbo2->setGeometry(right, listTop, kHalfWidth, 26);
+    Cbo2->setMinimumHeight(26);
 
     auto *frame = new QFrame(page);
     frame->setObjectName(QStringLiteral("Sha0"));
-    frame->setGeometry(right, listTop + 34, kHalfWidth, 28);
     frame->setStyleSheet(QStringLiteral("background: #f1eefa; border: 1px solid #9c8fc4;"));
-    Lbl5 = makeLabel(frame, QStringLiteral("Lbl5"), QString(), QRect(4, 1, kHalfWidth - 8, 26));
+    Lbl5 = makeLabel(frame, QStringLiteral("Lbl5"), QString());
     Lbl5->setStyleSheet(QStringLiteral("border: none; font-weight: bold; color: #221a3a;"));
+    auto *headword = new QHBoxLayout(frame);
+    headword->setContentsMargins(4, 1, 4, 1);
+    headword->addWidget(Lbl5);
+    frame->setMinimumHeight(28);
 
+    // The window's default button: Enter searches the word typed.
     CmdRechercher2 = new SkinnedButton(QStringLiteral("&Chercher"), page);
     CmdRechercher2->setObjectName(QStringLiteral("CmdRechercher2"));
     CmdRechercher2->setToolTip(QStringLiteral("Lancer la recherche"));
-    CmdRechercher2->setGeometry(right, listTop + 70, 120, 28);
+    Chrome::atLeast(CmdRechercher2, 120, 28);
     CmdRechercher2->setAutoDefault(false);
+    CmdRechercher2->setDefault(true);
 
-    const int synonymsTop = listTop + 106;
-    Lst13 = makeList(page, QStringLiteral("Lst13"),
-                     QRect(right, synonymsTop, kHalfWidth, kPageHeight - synonymsTop - kMargin));
+    Lst13 = makeList(page, QStringLiteral("Lst13"));
+    Lst13->setMinimumHeight(100);
+
+    auto *right = new QVBoxLayout;
+    right->setSpacing(6);
+    right->addWidget(Cbo2);
+    right->addWidget(frame);
+    right->addWidget(CmdRechercher2, 0, Qt::AlignLeft);
+    right->addWidget(Lst13, 1);
+    auto *columns = new QHBoxLayout;
+    columns->setSpacing(kMargin);
+    columns->addWidget(Lst12, 1);
+    columns->addLayout(right, 1);
+    auto *status = new QVBoxLayout;
+    status->addWidget(Lbl4);
+    layout->addLayout(indented(status));
+    layout->addLayout(indented(columns), 1);
 
     connect(Cbo2, &QComboBox::editTextChanged, this, &FrmListSyno::onCbo2Change);
     connect(Cbo2, &QComboBox::activated, this, &FrmListSyno::onCbo2Click);
@@ -247,36 +282,51 @@ void FrmListSyno::buildSynonymsPage(QFrame *page)
 
 void FrmListSyno::buildHomonymsPage(QFrame *page)
 {
-    buildTitleBar(page, 1, QStringLiteral("Liste des mots homonymes"), LblLogo2);
-    const int top = kTitleHeight + 6;
-    Lbl6 = makeLabel(page, QStringLiteral("Lbl6"), QString(), QRect(kMargin, top, kPageWidth - 2 * kMargin, 20));
+    QVBoxLayout *layout = pageLayout(page, buildTitleBar(page, 1, QStringLiteral("Liste des mots homonymes"), LblLogo2));
+    Lbl6 = makeLabel(page, QStringLiteral("Lbl6"), QString());
     Lbl6->setStyleSheet(QString::fromLatin1(kStatusStyle));
-    const int listTop = top + 26;
-    const int height = kPageHeight - listTop - kMargin;
-    Lst14 = makeList(page, QStringLiteral("Lst14"), QRect(kMargin, listTop, kHalfWidth, height));
-    LblResult = makeLabel(page, QStringLiteral("LblResult"), QString(),
-                          QRect(2 * kMargin + kHalfWidth, listTop, kHalfWidth, height));
+    Lbl6->setMinimumHeight(20);
+    Lst14 = makeList(page, QStringLiteral("Lst14"));
+    LblResult = makeLabel(page, QStringLiteral("LblResult"), QString());
     LblResult->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LblResult->setWordWrap(true);
     LblResult->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     LblResult->setStyleSheet(QStringLiteral("background: white; border: 1px solid #9c8fc4; padding: 6px;"));
+    LblResult->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    auto *status = new QVBoxLayout;
+    status->addWidget(Lbl6);
+    auto *columns = new QHBoxLayout;
+    columns->setSpacing(kMargin);
+    columns->addWidget(Lst14, 1);
+    columns->addWidget(LblResult, 1);
+    layout->addLayout(indented(status));
+    layout->addLayout(indented(columns), 1);
 
     connect(Lst14, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { showHomonymsOf(item->text()); });
 }
 
 void FrmListSyno::buildWordGamesPage(QFrame *page)
 {
-    buildTitleBar(page, 2, QStringLiteral("Liste des anacycliques et palindromes"), LblLogo3);
-    const int top = kTitleHeight + 6;
-    const int right = 2 * kMargin + kHalfWidth;
-    Lbl7 = makeLabel(page, QStringLiteral("Lbl7"), WordGameLists::anacyclicCaption(), QRect(kMargin, top, kHalfWidth, 20));
-    Lbl8 = makeLabel(page, QStringLiteral("Lbl8"), WordGameLists::palindromeCaption(), QRect(right, top, kHalfWidth, 20));
+    QVBoxLayout *layout =
+        pageLayout(page, buildTitleBar(page, 2, QStringLiteral("Liste des anacycliques et palindromes"), LblLogo3));
+    Lbl7 = makeLabel(page, QStringLiteral("Lbl7"), WordGameLists::anacyclicCaption());
+    Lbl8 = makeLabel(page, QStringLiteral("Lbl8"), WordGameLists::palindromeCaption());
     Lbl7->setStyleSheet(QString::fromLatin1(kStatusStyle));
     Lbl8->setStyleSheet(QString::fromLatin1(kStatusStyle));
-    const int listTop = top + 26;
-    const int height = kPageHeight - listTop - kMargin;
-    Lst15 = makeList(page, QStringLiteral("Lst15"), QRect(kMargin, listTop, kHalfWidth, height));
-    Lst16 = makeList(page, QStringLiteral("Lst16"), QRect(right, listTop, kHalfWidth, height));
+    Lst15 = makeList(page, QStringLiteral("Lst15"));
+    Lst16 = makeList(page, QStringLiteral("Lst16"));
+    auto *grid = new QGridLayout;
+    grid->setContentsMargins(kMargin - 1, 0, kMargin - 1, 0);
+    grid->setHorizontalSpacing(kMargin);
+    grid->setVerticalSpacing(6);
+    grid->addWidget(Lbl7, 0, 0);
+    grid->addWidget(Lbl8, 0, 1);
+    grid->addWidget(Lst15, 1, 0);
+    grid->addWidget(Lst16, 1, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(1, 1);
+    layout->addLayout(grid, 1);
     Lst15->addItems(WordGameLists::anacyclics());
     Lst16->addItems(WordGameLists::palindromes());
 }
@@ -286,20 +336,35 @@ void FrmListSyno::buildFooter()
     const QStringList captions = {QStringLiteral("&Synonymes"), QStringLiteral("&Homonymes"),
                                   QStringLiteral("&Anacyclique Palindrome")};
     const std::array<int, PageCount> widths = {130, 130, 190};
-    int left = kMargin;
+    auto *footer = new QHBoxLayout;
+    footer->setContentsMargins(kMargin, 8, kMargin, twips(120));
+    footer->setSpacing(6);
     for (int i = 0; i < PageCount; ++i) {
         Cmdn[i] = new SkinnedButton(captions[i], this);
         Cmdn[i]->setObjectName(QStringLiteral("Cmdn%1").arg(i));
-        Cmdn[i]->setGeometry(left, kFooterTop, widths[i], kFooterHeight);
+        Chrome::atLeast(Cmdn[i], widths[i], kFooterHeight);
         Cmdn[i]->setAutoDefault(false);
-        left += widths[i] + 6;
+        footer->addWidget(Cmdn[i]);
         connect(Cmdn[i], &QPushButton::clicked, this, [this, i] { showPage(i); });
     }
+    footer->addStretch(1);
     CmdFerme = new SkinnedButton(QStringLiteral("&Fermer"), this);
     CmdFerme->setObjectName(QStringLiteral("CmdFerme"));
-    CmdFerme->setGeometry(kPageWidth - kMargin - 110, kFooterTop, 110, kFooterHeight);
+    Chrome::atLeast(CmdFerme, 110, kFooterHeight);
     CmdFerme->setAutoDefault(false);
+    footer->addWidget(CmdFerme);
     connect(CmdFerme, &QPushButton::clicked, this, &QDialog::accept);
+
+    // The three pages in one place, one shown at a time, over the tabs.
+    auto *pages = new QGridLayout;
+    pages->setContentsMargins(0, 0, 0, 0);
+    for (QFrame *page : PicGen)
+        pages->addWidget(page, 0, 0);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, twips(30), 0);
+    layout->setSpacing(0);
+    layout->addLayout(pages, 1);
+    layout->addLayout(footer);
 }
 
 void FrmListSyno::load()
@@ -307,15 +372,19 @@ void FrmListSyno::load()
     const AppGlobals &globals = AppGlobals::instance();
     m_oneShot = globals.synonymQueryPending;
 
-    setFixedSize(PicGen[0]->width() + twips(30), CmdFerme->y() + CmdFerme->height() + twips(120));
-    for (QFrame *page : PicGen)
-        page->move(PicGen[0]->pos());
+    // It may be enlarged: the lists take the room.
+    setSizeGripEnabled(true);
+    layout()->activate();
+    resize(minimumSizeHint());
     if (const QWidget *mainWindow = parentWidget()) {
         const int offset = twips(kOffsetTwips);
         move(mainWindow->frameGeometry().topLeft() - QPoint(offset, offset));
     } else if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
+    // Where the user last left it, and as large.
+    if (!m_oneShot)
+        WindowPlaces::restore(this, QStringLiteral("synonymes"));
 
     // Page 0 first, its tab marking it.
     PicGen[1]->hide();
@@ -431,10 +500,11 @@ void FrmListSyno::showPage(int index)
     }
     Cmdn[index]->setEnabled(false);
     PicGen[index]->show();
+    // The page's first control takes the keys.
     if (index == 0)
         Cbo2->setFocus();
     else
-        Foc->setFocus();
+        (index == 1 ? Lst14 : Lst15)->setFocus();
 }
 
 int FrmListSyno::currentPage() const

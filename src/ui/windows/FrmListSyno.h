@@ -104,7 +104,6 @@ private:
     SkinnedButton *CmdRechercher2 = nullptr;
     QPushButton *CmdRechercher1 = nullptr;
     QPushButton *Cmd = nullptr;
-    QLineEdit *Foc = nullptr;
 
     QListWidget *Lst14 = nullptr;
     QLabel *LblResult = nullptr;

@@ -11,6 +11,9 @@
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,28 +31,35 @@ constexpr int kDesignLeft = 330, kDesignTop = 495;
 // Margins after the message box and below the buttons, in twips.
 constexpr int kRightMargin = 240, kBottomMargin = 180;
 
-constexpr int kTitleHeight = 30, kBandWidth = 86, kLeft = kBandWidth + 20, kFieldWidth = 500;
-constexpr int kHalfWidth = (kFieldWidth - 20) / 2;
+constexpr int kTitleHeight = 30, kBandWidth = 86, kFieldWidth = 500;
 
-QLabel *caption(const QString &text, QWidget *parent, int left, int top, int width)
+QLabel *caption(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
-    label->setGeometry(left, top, width, 18);
     label->setStyleSheet(QStringLiteral("color: rgb(40, 40, 60); font-weight: bold;"));
     return label;
 }
 
-QLabel *marker(QWidget *parent, QLabel *besideCaption)
+// The red marker beside a caption, shown when its field is missing.
+QLabel *marker(QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setPixmap(WindowParts::missingMarker());
     label->setToolTip(QStringLiteral("À remplir"));
-    // Measured in the caption's own (bold) font.
-    besideCaption->ensurePolished();
-    const int captionWidth = besideCaption->fontMetrics().horizontalAdvance(QString(besideCaption->text()).remove(QLatin1Char('&'))) + 6;
-    label->setGeometry(besideCaption->x() + captionWidth, besideCaption->y() + 1, 16, 16);
+    label->setFixedSize(16, 16);
     label->hide();
     return label;
+}
+
+// A caption with its marker after it.
+QHBoxLayout *captionRow(QLabel *caption, QLabel *marker)
+{
+    auto *row = new QHBoxLayout;
+    row->setSpacing(6);
+    row->addWidget(caption);
+    row->addWidget(marker);
+    row->addStretch(1);
+    return row;
 }
 } // namespace
 
@@ -113,74 +123,116 @@ void FrmMail::build()
                        "Remplissez ce formulaire puis cliquez sur \"Envoyer le message\"."),
         this);
     LblInfosDec->setWordWrap(true);
-    int top = kTitleHeight + 10;
-    LblInfosDec->setGeometry(kLeft, top, kFieldWidth, LblInfosDec->heightForWidth(kFieldWidth));
-    top += LblInfosDec->height() + 8;
 
     Lbl[0] = new QLabel(
         QStringLiteral("Avant de poser votre question, avez-vous consulté la FAQ ( foire  aux  questions ) ?"), this);
     Lbl[0]->setWordWrap(true);
-    Lbl[0]->setGeometry(kLeft, top, kFieldWidth, Lbl[0]->heightForWidth(kFieldWidth));
     Lbl[0]->setStyleSheet(QStringLiteral("color: rgb(30, 50, 100);"));
-    top += Lbl[0]->height() + 6;
     CmdFAQ = new SkinnedButton(QStringLiteral("Voir la &FAQ"), this);
-    CmdFAQ->setGeometry(kLeft, top, 110, 26);
+    Chrome::atLeast(CmdFAQ, 110, 26);
     Lbl[1] = new QLabel(QStringLiteral("foire aux questions"), this);
-    Lbl[1]->setGeometry(kLeft + 120, top + 4, 200, 18);
     Lbl[1]->setStyleSheet(QStringLiteral("color: rgb(110, 110, 130); font-style: italic;"));
-    top += 26 + 12;
+    auto *faq = new QHBoxLayout;
+    faq->setSpacing(10);
+    faq->addWidget(CmdFAQ);
+    faq->addWidget(Lbl[1]);
+    faq->addStretch(1);
 
     auto *Line1 = new QFrame(this);
-    Line1->setGeometry(kLeft, top, kFieldWidth, 1);
+    Line1->setFixedHeight(1);
     Line1->setStyleSheet(QStringLiteral("background: rgb(190, 195, 210);"));
-    top += 12;
 
-    Lbl[2] = caption(QStringLiteral("&Nom"), this, kLeft, top, kHalfWidth);
-    Lbl[3] = caption(QStringLiteral("&Prénom"), this, kLeft + kHalfWidth + 20, top, kHalfWidth);
+    Lbl[2] = caption(QStringLiteral("&Nom"), this);
+    Lbl[3] = caption(QStringLiteral("&Prénom"), this);
     TxtNom = new QLineEdit(this);
-    TxtNom->setGeometry(kLeft, top + 20, kHalfWidth, 26);
     TxtPre = new QLineEdit(this);
-    TxtPre->setGeometry(kLeft + kHalfWidth + 20, top + 20, kHalfWidth, 26);
-    top += 56;
-    Lbl[4] = caption(QStringLiteral("&Objet du message"), this, kLeft, top, kFieldWidth);
+    Lbl[4] = caption(QStringLiteral("&Objet du message"), this);
     TxtObj = new QLineEdit(this);
-    TxtObj->setGeometry(kLeft, top + 20, kFieldWidth, 26);
-    top += 56;
-    Lbl[5] = caption(QStringLiteral("&Texte du message"), this, kLeft, top, kFieldWidth);
+    Lbl[5] = caption(QStringLiteral("&Texte du message"), this);
     TxtRem = new QPlainTextEdit(this);
     TxtRem->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TxtRem->setTabChangesFocus(true);
-    TxtRem->setGeometry(kLeft, top + 20, kFieldWidth, 170);
+    TxtRem->setMinimumHeight(170);
+    for (QLineEdit *field : {TxtNom, TxtPre, TxtObj})
+        field->setMinimumHeight(26);
     Lbl[2]->setBuddy(TxtNom);
     Lbl[3]->setBuddy(TxtPre);
     Lbl[4]->setBuddy(TxtObj);
     Lbl[5]->setBuddy(TxtRem);
-    top += 20 + 170 + 14;
 
-    ImgF[MailForm::Nom] = marker(this, Lbl[2]);
-    ImgF[MailForm::Prenom] = marker(this, Lbl[3]);
-    ImgF[MailForm::Objet] = marker(this, Lbl[4]);
-    ImgF[MailForm::Texte] = marker(this, Lbl[5]);
+    ImgF[MailForm::Nom] = marker(this);
+    ImgF[MailForm::Prenom] = marker(this);
+    ImgF[MailForm::Objet] = marker(this);
+    ImgF[MailForm::Texte] = marker(this);
+
+    // Each caption over its field; the name and first name side by side.
+    auto *fields = new QGridLayout;
+    fields->setHorizontalSpacing(20);
+    fields->setVerticalSpacing(2);
+    fields->addLayout(captionRow(Lbl[2], ImgF[MailForm::Nom]), 0, 0);
+    fields->addLayout(captionRow(Lbl[3], ImgF[MailForm::Prenom]), 0, 1);
+    fields->addWidget(TxtNom, 1, 0);
+    fields->addWidget(TxtPre, 1, 1);
+    fields->setRowMinimumHeight(2, 8);
+    fields->addLayout(captionRow(Lbl[4], ImgF[MailForm::Objet]), 3, 0, 1, 2);
+    fields->addWidget(TxtObj, 4, 0, 1, 2);
+    fields->setRowMinimumHeight(5, 8);
+    fields->addLayout(captionRow(Lbl[5], ImgF[MailForm::Texte]), 6, 0, 1, 2);
+    fields->addWidget(TxtRem, 7, 0, 1, 2);
+    fields->setColumnStretch(0, 1);
+    fields->setColumnStretch(1, 1);
 
     Text1 = new QLineEdit(QString::fromLatin1(PublisherAddress), this);
     Text1->setReadOnly(true);
     Text1->setFocusPolicy(Qt::ClickFocus);
     Text1->setToolTip(QStringLiteral("Adresse de l'éditeur"));
+    Text1->setMinimumHeight(26);
+    // The whole address shows, as narrow as the design allows.
+    Text1->setMinimumWidth(Text1->fontMetrics().horizontalAdvance(Text1->text()) + 16);
+    Text1->setMaximumWidth(std::max(240, Text1->minimumWidth()));
 
     CmdAnnule = new SkinnedButton(QStringLiteral(" &Annuler"), this);
+    Chrome::atLeast(CmdAnnule, 96, 28);
     CmdMail = new SkinnedButton(QStringLiteral("&Envoyer le message"), this);
     CmdMail->setToolTip(QStringLiteral("Envoyer un email"));
     CmdMail->setEnabled(false);
-    const int right = TxtRem->x() + TxtRem->width();
-    CmdAnnule->setGeometry(right - 96, top, 96, 28);
-    CmdMail->setGeometry(right - 96 - 10 - 150, top, 150, 28);
-    Text1->setGeometry(kLeft, top + 1, std::min(240, CmdMail->x() - 16 - kLeft), 26);
+    Chrome::atLeast(CmdMail, 150, 28);
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(10);
+    buttons->addWidget(Text1, 1);
+    buttons->addSpacing(16);
+    buttons->addWidget(CmdMail);
+    buttons->addWidget(CmdAnnule);
 
-    setFixedSize(right + twips(kRightMargin), CmdAnnule->y() + CmdAnnule->height() + twips(kBottomMargin));
+    auto *content = new QVBoxLayout;
+    content->setContentsMargins(20, 10, twips(kRightMargin), twips(kBottomMargin));
+    content->setSpacing(8);
+    LblInfosDec->setMinimumWidth(kFieldWidth);
+    content->addWidget(LblInfosDec);
+    content->addWidget(Lbl[0]);
+    content->addSpacing(-2);
+    content->addLayout(faq);
+    content->addSpacing(4);
+    content->addWidget(Line1);
+    content->addSpacing(4);
+    content->addLayout(fields);
+    content->addSpacing(6);
+    content->addLayout(buttons);
 
-    // Title bar and side panel, drawn once the size is known.
-    LblLogo = WindowParts::addTitleBand(this, QStringLiteral("Envoyer  un  email"), kTitleHeight);
-    WindowParts::addIconBand(this, QRect(1, kTitleHeight, kBandWidth, height() - kTitleHeight - 1));
+    // The title strip over the icon band and the form.
+    auto *body = new QHBoxLayout;
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(0);
+    body->addWidget(WindowParts::iconBand(this, kBandWidth));
+    body->addLayout(content, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(1, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *strip = WindowParts::titleStrip(this, QStringLiteral("Envoyer  un  email"), kTitleHeight);
+    LblLogo = qobject_cast<QLabel *>(strip);
+    layout->addWidget(strip);
+    layout->addLayout(body, 1);
 
     // Escape leaves the form as "Annuler" does.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -193,7 +245,9 @@ void FrmMail::build()
     setTabOrder(CmdMail, CmdAnnule);
     setTabOrder(CmdAnnule, CmdFAQ);
     NameControlsFromTheirTexts(this);
-    Look::fitToDesktop(this, kTitleHeight);
+    // The strip hides itself with the desktop look: no gap to close.
+    Look::fitToDesktop(this, 0);
+    layout->activate();
 
     // Typing in a field clears its marker; the name, first name and message
     // make the form worth sending, the subject (already filled in) does not.

@@ -5,6 +5,10 @@
 
 #include "lexicon/AppGlobals.h"
 #include "ui/common/WindowChrome.h"
+#include "ui/common/WindowParts.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -18,8 +22,8 @@ using Chrome::twips;
 namespace {
 constexpr int kLogoWidth = 6750;  // twips
 constexpr int kBandHeight = 28;   // pixels, as below
-constexpr int kMessageTop = 29, kMessageHeight = 128;
-constexpr int kFermerTop = 252, kFermerHeight = 26;
+constexpr int kMessageHeight = 128;
+constexpr int kFermerHeight = 26;
 
 // A white disc with a blue "i", the window's icon.
 QPixmap informationIcon()
@@ -50,61 +54,79 @@ FrmMessage::FrmMessage(QWidget *parent)
 
     // Title band.
     Pic2 = new QLabel(this);
-    Pic2->setGeometry(0, 0, twips(kLogoWidth), kBandHeight);
-    Pic2->setStyleSheet(QStringLiteral("background: rgb(135, 185, 244);"));
-    LblLogo = new QLabel(QStringLiteral("Message d'information"), this);
-    LblLogo->setGeometry(0, 0, twips(kLogoWidth), kBandHeight);
+    Pic2->setObjectName(QStringLiteral("Pic2"));
+    Pic2->setStyleSheet(QStringLiteral("#Pic2 { background: rgb(135, 185, 244); border-bottom: 1px solid rgb(79, 120, 176); }"));
+    Pic2->setMinimumHeight(kBandHeight);
+    Chrome::makeDragHandle(Pic2);
+    LblLogo = new QLabel(QStringLiteral("Message d'information"), Pic2);
     LblLogo->setIndent(12);
     QFont logoFont = LblLogo->font();
     logoFont.setBold(true);
     logoFont.setPointSize(logoFont.pointSize() + 1);
     LblLogo->setFont(logoFont);
     LblLogo->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    Chrome::makeDragHandle(LblLogo);
-    auto *Line2 = new QLabel(this);
-    Line2->setGeometry(0, kBandHeight, twips(kLogoWidth), 1);
-    Line2->setStyleSheet(QStringLiteral("background: rgb(79, 120, 176);"));
+    LblLogo->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *band = new QHBoxLayout(Pic2);
+    band->setSizeConstraint(QLayout::SetMinimumSize);
+    band->setContentsMargins(0, 4, 0, 4);
+    band->addWidget(LblLogo);
+    Look::hideUnderDesktopLook(Pic2);
 
     // The white band with the icon and the message.
     Pic1 = new QLabel(this);
-    Pic1->setGeometry(0, kMessageTop, twips(kLogoWidth), kMessageHeight);
-    Pic1->setStyleSheet(QStringLiteral("background: white;"));
-    ImgIcone = new QLabel(this);
+    Pic1->setObjectName(QStringLiteral("Pic1"));
+    Pic1->setStyleSheet(QStringLiteral("#Pic1 { background: white; border-bottom: 1px solid #c5d3e8; }"));
+    ImgIcone = new QLabel(Pic1);
     ImgIcone->setPixmap(informationIcon());
-    ImgIcone->setGeometry(16, kMessageTop + 14, 36, 36);
-    LblMess = new QLabel(this);
-    LblMess->setGeometry(66, kMessageTop + 12, twips(kLogoWidth) - 80, kMessageHeight - 20);
+    ImgIcone->setFixedSize(36, 36);
+    LblMess = new QLabel(Pic1);
     LblMess->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LblMess->setTextFormat(Qt::PlainText);
     LblMess->setStyleSheet(QStringLiteral("background: transparent; color: #1d2a44;"));
-    auto *Line1 = new QLabel(this);
-    Line1->setGeometry(0, kMessageTop + kMessageHeight, twips(kLogoWidth), 1);
-    Line1->setStyleSheet(QStringLiteral("background: #c5d3e8;"));
+    auto *message = new QHBoxLayout(Pic1);
+    message->setSizeConstraint(QLayout::SetMinimumSize);
+    message->setContentsMargins(16, 14, 14, 14);
+    message->setSpacing(14);
+    message->addWidget(ImgIcone, 0, Qt::AlignTop);
+    message->addWidget(LblMess, 1);
+    Pic1->setMinimumSize(twips(kLogoWidth - 60) - 2, kMessageHeight);
 
     // The box that turns these messages off, its caption running on below it.
     ChkOpt = new QCheckBox(QStringLiteral("&Cochez cette"), this);
-    ChkOpt->setGeometry(16, kMessageTop + kMessageHeight + 10, 160, 20);
     LblInfosDec = new QLabel(this);
-    LblInfosDec->setGeometry(36, kMessageTop + kMessageHeight + 28, 160, 80);
     LblInfosDec->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LblInfosDec->setStyleSheet(QStringLiteral("color: #33415c;"));
+    // The caption runs on under the box's text, not under the box.
+    LblInfosDec->setContentsMargins(20, 0, 0, 0);
 
+    // Enter, Escape and the button close the window.
     CmdFermer = new SkinnedButton(QStringLiteral("  &Fermer "), this);
-    CmdFermer->setGeometry(twips(kLogoWidth) - 4 - 16 - 96, kFermerTop, 96, kFermerHeight);
-    Foc = new QPushButton(QStringLiteral("Foc"), this);
-    Foc->setGeometry(-300, -300, 40, 20);
-    Foc->setDefault(true);
-    Foc->setFocusPolicy(Qt::NoFocus);
+    Chrome::atLeast(CmdFermer, 96, kFermerHeight);
+    CmdFermer->setDefault(true);
+    CmdFermer->setAutoDefault(true);
+
+    auto *box = new QVBoxLayout;
+    box->setSpacing(0);
+    box->addWidget(ChkOpt);
+    box->addWidget(LblInfosDec);
+    auto *lower = new QHBoxLayout;
+    lower->setContentsMargins(16, 10, 20, twips(240));
+    lower->addLayout(box);
+    lower->addStretch(1);
+    lower->addWidget(CmdFermer, 0, Qt::AlignBottom);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(1, 1, 1, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Pic2);
+    layout->addWidget(Pic1);
+    layout->addLayout(lower);
 
     // 1. Size and place.
-    setFixedSize(twips(kLogoWidth - 60), kFermerTop + kFermerHeight + twips(240));
-    ChkOpt->setAccessibleDescription(QStringLiteral("Ne plus afficher les messages d'information secondaire"));
+    ChkOpt->setAccessibleName(QStringLiteral("Cochez cette case pour ne plus afficher les messages d'information secondaire"));
     NameControlsFromTheirTexts(this);
-    Look::fitToDesktop(this, kBandHeight);
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 3);
-    }
+    Look::fitToDesktop(this, 0);
 
     // 2. to 6.
     m_loading = true;
@@ -117,16 +139,17 @@ FrmMessage::FrmMessage(QWidget *parent)
                                     "  - Essayez d'élargir les options de recherche."));
     ChkOpt->setChecked(false);
     m_loading = false;
+    layout->activate();
+    WindowParts::placeUpperCentre(this);
 
     connect(ChkOpt, &QCheckBox::toggled, this, &FrmMessage::onChkOptToggled);
     connect(CmdFermer, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Foc, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void FrmMessage::onChkOptToggled(bool checked)
 {
     if (m_loading)
         return;
-    Foc->setFocus();
+    // The focus stays on the box, so that Space may turn it back.
     AppGlobals::instance().preferences.showSecondaryMessages = checked ? 0 : 1;
 }

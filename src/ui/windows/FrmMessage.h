@@ -23,7 +23,6 @@ public:
     QCheckBox *ChkOpt = nullptr;
     QLabel *LblInfosDec = nullptr;
     SkinnedButton *CmdFermer = nullptr;
-    QPushButton *Foc = nullptr;
 
 private:
     void onChkOptToggled(bool checked);

@@ -116,7 +116,7 @@ void FrmOption::build()
 
     // The window's default button: Enter anywhere closes the window.
     CmdFermer = new SkinnedButton(QStringLiteral("  &Fermer "), this);
-    CmdFermer->setMinimumSize(100, 26);
+    Chrome::atLeast(CmdFermer, 100, 26);
     CmdFermer->setDefault(true);
     connect(CmdFermer, &QPushButton::clicked, this, &QWidget::close);
     auto *closeRow = new QHBoxLayout;

@@ -14,6 +14,8 @@
 #include <QKeyEvent>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -38,83 +40,103 @@ FrmOrtho::FrmOrtho(QWidget *mainWindow, DataItemReader readItem)
 {
     setObjectName(QStringLiteral("FrmOrtho"));
     setWindowTitle(QStringLiteral("Correcteur orthographique"));
-    setFixedSize(kWidth, kHeight);
     setStyleSheet(SpellingLook::windowStyle(QStringLiteral("FrmOrtho")));
 
     Pic2 = new QLabel(this);
     Pic2->setObjectName(QStringLiteral("Pic2"));
-    Pic2->setGeometry(0, 0, kWidth, kTitleHeight);
+    Pic2->setMinimumHeight(kTitleHeight);
     Pic2->setStyleSheet(SpellingLook::TitleStripStyle);
-    LblLogo = new QLabel(QStringLiteral("Correcteur   orthographique          "), this);
+    LblLogo = new QLabel(QStringLiteral("Correcteur   orthographique          "), Pic2);
     LblLogo->setObjectName(QStringLiteral("LblLogo"));
-    LblLogo->setGeometry(10, 3, 320, 20);
     LblLogo->setStyleSheet(SpellingLook::TitleTextStyle);
-    ImgClose2 = new HoverPicture(Chrome::Picture::Close, this);
+    ImgClose2 = new HoverPicture(Chrome::Picture::Close, Pic2);
     ImgClose2->setObjectName(QStringLiteral("ImgClose2"));
-    ImgClose2->move(kWidth - ImgClose2->width() - 6, (kTitleHeight - ImgClose2->height()) / 2);
     ImgClose2->setToolTip(QStringLiteral("Fermer et rechercher le mot tel quel"));
+    auto *strip = new QHBoxLayout(Pic2);
+    strip->setSizeConstraint(QLayout::SetMinimumSize);
+    strip->setContentsMargins(10, 3, 6, 3);
+    strip->addWidget(LblLogo);
+    strip->addStretch(1);
+    strip->addWidget(ImgClose2);
     // The desktop's title bar stands for the strip.
     setWindowTitle(LblLogo->text().simplified());
-    for (QWidget *own : {static_cast<QWidget *>(Pic2), static_cast<QWidget *>(LblLogo), static_cast<QWidget *>(ImgClose2)})
-        Look::hideUnderDesktopLook(own);
+    Look::hideUnderDesktopLook(Pic2);
 
     Pic1 = new QLabel(this);
     Pic1->setObjectName(QStringLiteral("Pic1"));
-    Pic1->setGeometry(0, kTitleHeight, kPanelWidth, kHeight - kTitleHeight);
+    Pic1->setFixedWidth(kPanelWidth);
     Pic1->setStyleSheet(SpellingLook::SidePanelStyle);
     ImgIcone = new QLabel(Pic1);
     ImgIcone->setObjectName(QStringLiteral("ImgIcone"));
     ImgIcone->setPixmap(SpellingLook::icon());
-    ImgIcone->setGeometry((kPanelWidth - 48) / 2, 18, 48, 48);
+    ImgIcone->setFixedSize(48, 48);
     ImgIcone->setStyleSheet(QStringLiteral("background: transparent;"));
     LblInfo = new QLabel(Pic1);
     LblInfo->setObjectName(QStringLiteral("LblInfo"));
-    LblInfo->setGeometry(6, 80, kPanelWidth - 12, 110);
     LblInfo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     LblInfo->setStyleSheet(QStringLiteral("background: transparent; color: #3b2d6b;"));
+    auto *panel = new QVBoxLayout(Pic1);
+    panel->setSizeConstraint(QLayout::SetMinimumSize);
+    panel->setContentsMargins(6, 18, 6, 10);
+    panel->setSpacing(14);
+    panel->addWidget(ImgIcone, 0, Qt::AlignHCenter);
+    panel->addWidget(LblInfo);
+    panel->addStretch(1);
 
     LblSolution = new QLabel(this);
     LblSolution->setObjectName(QStringLiteral("LblSolution"));
-    LblSolution->setGeometry(kPanelWidth + 10, kTitleHeight + 8, kWidth - kPanelWidth - 20, 36);
     LblSolution->setWordWrap(true);
+    LblSolution->setMinimumHeight(36);
     LblSolution->setStyleSheet(QStringLiteral("font-weight: bold; color: #221a3a;"));
 
     auto *Line1 = new QFrame(this);
     Line1->setFrameShape(QFrame::HLine);
-    Line1->setGeometry(kPanelWidth + 10, kTitleHeight + 48, kWidth - kPanelWidth - 20, 2);
     Line1->setStyleSheet(QStringLiteral("color: #9d86e0;"));
     auto *Line2 = new QFrame(this);
     Line2->setFrameShape(QFrame::VLine);
-    Line2->setGeometry(kPanelWidth, kTitleHeight, 2, kHeight - kTitleHeight);
     Line2->setStyleSheet(QStringLiteral("color: #7b5fc7;"));
 
     LstMot = new QListWidget(this);
     LstMot->setObjectName(QStringLiteral("LstMot"));
-    LstMot->setGeometry(kPanelWidth + 10, kTitleHeight + 56, kWidth - kPanelWidth - 20,
-                        kHeight - kTitleHeight - 66 - kButtonHeight - 6);
+    LstMot->setMinimumSize(kWidth - kPanelWidth - 22, kHeight - kTitleHeight - 66 - kButtonHeight - 6);
     LstMot->setFont(SpellingLook::listFont());
     LstMot->setAccessibleName(QStringLiteral("Suggestions"));
     LstMot->setAccessibleDescription(QStringLiteral("Mots proches du mot tapé : flèches pour choisir, Entrée pour rechercher"));
 
     CmdTelQuel = new QPushButton(QStringLiteral("&Rechercher quand même"), this);
     CmdTelQuel->setObjectName(QStringLiteral("CmdTelQuel"));
-    CmdTelQuel->setGeometry(kWidth - 10 - kButtonWidth, kHeight - 10 - kButtonHeight, kButtonWidth, kButtonHeight);
+    Chrome::atLeast(CmdTelQuel, kButtonWidth, kButtonHeight);
     CmdTelQuel->setAccessibleDescription(QStringLiteral("Rechercher le mot tel qu'il a été tapé"));
     CmdTelQuel->setAutoDefault(false);
     LstMot->setStyleSheet(QStringLiteral("QListWidget { background: white; border: 1px solid #7d6fa3; }"));
 
-    // Out of sight: the focus holder and the minimum rate with its caption.
-    Foc = new QLineEdit(this);
-    Foc->setObjectName(QStringLiteral("Foc"));
-    Foc->setGeometry(-200, -200, 10, 10);
+    // Never shown: the minimum rate a suggestion needs, with its caption.
     TxtTaux = new QLineEdit(QStringLiteral("80"), this);
     TxtTaux->setObjectName(QStringLiteral("TxtTaux"));
-    TxtTaux->setGeometry(-200, kHeight + 200, 30, 20);
     TxtTaux->setFocusPolicy(Qt::NoFocus);
-    Foc->setFocusPolicy(Qt::NoFocus);
+    TxtTaux->hide();
     Lbl = new QLabel(QStringLiteral("= taux mini pour être accepté."), this);
     Lbl->setObjectName(QStringLiteral("Lbl"));
-    Lbl->setGeometry(-160, kHeight + 200, 150, 20);
+    Lbl->hide();
+
+    auto *content = new QVBoxLayout;
+    content->setContentsMargins(10, 8, 10, 10);
+    content->setSpacing(6);
+    content->addWidget(LblSolution);
+    content->addWidget(Line1);
+    content->addWidget(LstMot, 1);
+    content->addWidget(CmdTelQuel, 0, Qt::AlignRight);
+    auto *body = new QHBoxLayout;
+    body->setSpacing(0);
+    body->addWidget(Pic1);
+    body->addWidget(Line2);
+    body->addLayout(content, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Pic2);
+    layout->addLayout(body, 1);
 
     for (QWidget *handle : {static_cast<QWidget *>(ImgIcone), static_cast<QWidget *>(LblInfo),
                             static_cast<QWidget *>(LblLogo), static_cast<QWidget *>(Pic1),
@@ -141,7 +163,8 @@ FrmOrtho::FrmOrtho(QWidget *mainWindow, DataItemReader readItem)
                                   QStringLiteral("Échap : le mot"), QStringLiteral("tel quel.")}
                          .join(QLatin1Char('\n')));
     NameControlsFromTheirTexts(this);
-    Look::fitToDesktop(this, kTitleHeight);
+    Look::fitToDesktop(this, 0);
+    layout->activate();
     TimCherche.start(kCheckDelayMs);
 }
 

@@ -78,7 +78,6 @@ private:
     QLabel *LblInfo = nullptr;
     QLabel *LblSolution = nullptr;
     QListWidget *LstMot = nullptr;
-    QLineEdit *Foc = nullptr;
     QLineEdit *TxtTaux = nullptr;
     QLabel *Lbl = nullptr;
     QPushButton *CmdTelQuel = nullptr;

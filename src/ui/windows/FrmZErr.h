@@ -28,5 +28,4 @@ private:
     QPlainTextEdit *TxtE = nullptr;
     SkinnedButton *CmdFerme = nullptr;
     SkinnedButton *CmdEnd = nullptr;
-    QLineEdit *Foc = nullptr;
 };
