@@ -220,6 +220,19 @@ def mend_name_s(entry, ph):
     return ph + ["s"]
 
 
+PLURAL_KINDS = ("plural", "fem_plural", "pp_other")
+
+
+def mend_plural_s(entry, ph):
+    """The s of a plural is silent: the voice read "écus", "continus", "vécus"
+    as Latin words (é-kus). Words whose s is said stay as they are."""
+    form = entry.form
+    if (entry.kind not in PLURAL_KINDS or not form.endswith("s") or form.endswith("ss")
+            or form in mends.SOUNDED_S or len(ph) < 2 or ph[-1] != "s" or not is_vowel(ph[-2])):
+        return ph
+    return ph[:-1]
+
+
 def mend_geminates(ph, keep=()):
     out = []
     for p in ph:
@@ -522,6 +535,7 @@ class Pronouncer:
         ph = mend_open_e(entry, ph)
         ph = mend_name_er(entry, ph)
         ph = mend_name_s(entry, ph)
+        ph = mend_plural_s(entry, ph)
         if not entry.is_verb:
             ph = mend_foreign_er(entry.form, ph, self.verb_forms)
             ph = mend_final_s(entry.form, ph, self.known)

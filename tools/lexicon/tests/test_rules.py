@@ -12,7 +12,7 @@ from lexbuild.frenchorder import sort_key
 from lexbuild.phonemes import (keys, mute_e_count, notation, readings, split_ipa, verse_syllables,
                                well_formed)
 from lexbuild.verse import VerseCount
-from lexbuild.pronounce import (looks_french, mend_name_s, mend_arguer, mend_english_ending, mend_ent_noun,
+from lexbuild.pronounce import (looks_french, mend_name_s, mend_plural_s, mend_arguer, mend_english_ending, mend_ent_noun,
                                 mend_final_s, mend_foreign_er, mend_future, mend_geminates, mend_glides,
                                 mend_infinitive, mend_nasal_palatal, mend_tions, split_spellings,
                                 spoken_spelling)
@@ -51,6 +51,13 @@ class NameReadings(unittest.TestCase):
         for name, voice in heard.items():
             got = "".join(mend_name_s(Name(form=name, category="NPR"), split_ipa(voice)))
             self.assertEqual(got, said[name], name)
+        # The s of a plural is silent whatever the voice says; a word whose s
+        # is said keeps it.
+        for form, kind, voice, said in (("écus", "plural", "ekys", "eky"), ("continus", "plural", "kɔ̃tinys", "kɔ̃tiny"),
+                                        ("vécus", "pp_other", "vekys", "veky"), ("bus", "base", "bys", "bys"),
+                                        ("tapas", "plural", "tapas", "tapas"), ("spots", "plural", "spɔts", "spɔts")):
+            got = "".join(mend_plural_s(Name(form=form, kind=kind), split_ipa(voice)))
+            self.assertEqual(got, said, form)
         # Common nouns keep their silent s: "bras", "repos".
         self.assertEqual(mend_name_s(Name(form="repos", category="NOM"), ["ʁ", "ə", "p", "o"]), ["ʁ", "ə", "p", "o"])
 
