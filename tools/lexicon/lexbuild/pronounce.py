@@ -227,7 +227,8 @@ def mend_plural_s(entry, ph):
     """The s of a plural is silent: the voice read "écus", "continus", "vécus"
     as Latin words (é-kus). Words whose s is said stay as they are."""
     form = entry.form
-    if (entry.kind not in PLURAL_KINDS or not form.endswith("s") or form.endswith("ss")
+    # After a mute e ("bosses", "comices") the s heard is the singular's own.
+    if (entry.kind not in PLURAL_KINDS or not form.endswith("s") or form.endswith(("ss", "es"))
             or form in mends.SOUNDED_S or len(ph) < 2 or ph[-1] != "s" or not is_vowel(ph[-2])):
         return ph
     return ph[:-1]

@@ -55,7 +55,8 @@ class NameReadings(unittest.TestCase):
         # is said keeps it.
         for form, kind, voice, said in (("écus", "plural", "ekys", "eky"), ("continus", "plural", "kɔ̃tinys", "kɔ̃tiny"),
                                         ("vécus", "pp_other", "vekys", "veky"), ("bus", "base", "bys", "bys"),
-                                        ("tapas", "plural", "tapas", "tapas"), ("spots", "plural", "spɔts", "spɔts")):
+                                        ("tapas", "plural", "tapas", "tapas"), ("spots", "plural", "spɔts", "spɔts"),
+                                        ("bosses", "plural", "bɔs", "bɔs"), ("prémisses", "plural", "pʁemis", "pʁemis")):
             got = "".join(mend_plural_s(Name(form=form, kind=kind), split_ipa(voice)))
             self.assertEqual(got, said, form)
         # Common nouns keep their silent s: "bras", "repos".
