@@ -15,6 +15,6 @@ inline constexpr int kAnacyclicCount = 571;
 inline constexpr int kPalindromeCount = 77;
 // Lines of the word list and of the two rhyme-sound lists.
 inline constexpr int kWordCount = 298000;
-inline constexpr int kExactSoundCount = 5572;
-inline constexpr int kApproxSoundCount = 962;
+inline constexpr int kExactSoundCount = 5575;
+inline constexpr int kApproxSoundCount = 964;
 } // namespace DataSizes
