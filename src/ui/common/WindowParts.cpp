@@ -42,19 +42,6 @@ QLabel *addTitleBand(QWidget *window, const QString &title, int height)
     return label;
 }
 
-QLabel *addIconBand(QWidget *window, const QRect &geometry)
-{
-    auto *band = new QLabel(window);
-    band->setObjectName(QStringLiteral("Pic1"));
-    band->setGeometry(geometry);
-    band->setStyleSheet(QStringLiteral("background: %1; border-right: 1px solid rgb(200, 200, 210);")
-                            .arg(Look::css(QPalette::Base, Qt::white)));
-    band->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    band->setContentsMargins(0, 14, 0, 0);
-    band->setPixmap(programIcon(40));
-    return band;
-}
-
 QWidget *titleStrip(QWidget *window, const QString &title, int height)
 {
     auto *strip = new QLabel(title, window);

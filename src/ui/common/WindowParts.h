@@ -21,8 +21,6 @@ inline const QColor TitleBlue {135, 185, 244};
 // A band across the top that moves the window when dragged; its label is
 // returned (it moves the window too).
 QLabel *addTitleBand(QWidget *window, const QString &title, int height);
-// A white band with the program's icon, at the given place.
-QLabel *addIconBand(QWidget *window, const QRect &geometry);
 
 // The same two bands for a window laid out by layouts: the title strip
 // (hidden with the desktop look, whose title bar shows the title) and the
