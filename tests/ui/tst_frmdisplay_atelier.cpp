@@ -17,6 +17,7 @@ private slots:
     void searchCarriesGenreAndSyllables();
     void chosenWordReplacesTheLastWord();
     void typedSearchOffersNoReplacement();
+    void quittingAsksEveryUnsavedPoemFirst();
 };
 
 namespace {
@@ -111,6 +112,43 @@ void TestFrmDisplayAtelier::typedSearchOffersNoReplacement()
     QCOMPARE(chosen.count(), 0);
     QCOMPARE(atelier.TxtPoeme->document()->findBlockByNumber(3).text(), QStringLiteral("Ouvre donc la porte"));
     atelier.TxtPoeme->document()->setModified(false);
+}
+
+void TestFrmDisplayAtelier::quittingAsksEveryUnsavedPoemFirst()
+{
+    FrmDisplayFixture f;
+    FrmDisplay &w = f.open();
+    QTemporaryDir recovery;
+    FrmAtelier atelier(recovery.path());
+    w.connectAtelier(&atelier);
+    atelier.show();
+    atelier.TxtPoeme->insertPlainText(kPoem);
+    QStringList asked;
+    QMessageBox::StandardButton poemAnswer = QMessageBox::Cancel;
+    atelier.ask = [&](const QString &text, QMessageBox::StandardButtons) {
+        asked << text;
+        return poemAnswer;
+    };
+    f.answer = QMessageBox::Yes;
+    QSignalSpy ended(&w, &FrmDisplay::endRequested);
+
+    // Ctrl+Q in the workbench: the program's question, then the poem's; the
+    // poet keeps the poem, and the program runs on.
+    QCOMPARE(atelier.ActQuitter->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    atelier.ActQuitter->trigger();
+    QCOMPARE(f.messages.size(), 1);
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(asked[0].contains(QStringLiteral("a été modifié")));
+    QCOMPARE(ended.count(), 0);
+    QVERIFY(atelier.isVisible());
+    QVERIFY(w.isVisible());
+
+    // The poem dropped: the program ends.
+    poemAnswer = QMessageBox::Discard;
+    atelier.ActQuitter->trigger();
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(!atelier.isVisible());
 }
 
 QTEST_MAIN(TestFrmDisplayAtelier)

@@ -140,6 +140,7 @@ public:
     QAction *ActImprimer = nullptr;
     QAction *ActExporterPdf = nullptr;
     QAction *ActFermer = nullptr;
+    QAction *ActQuitter = nullptr;
     QAction *ActAnnuler = nullptr;
     QAction *ActRetablir = nullptr;
     QAction *ActCouper = nullptr;
@@ -160,6 +161,8 @@ public:
 signals:
     // The genre is "m", "f" or empty; syllables 0 when any count will do.
     void rhymeSearchWanted(const QString &word, const QString &genre, int syllables);
+    // Ctrl+Q: the whole program is to end, as its main window's Quitter does.
+    void quitWanted();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -56,6 +56,8 @@ void FrmAtelier::buildActions()
     ActEnregistrerSous->setIcon(QIcon::fromTheme(QStringLiteral("document-save-as")));
     ActFermer = make(QStringLiteral("&Fermer"), QKeySequence(Qt::CTRL | Qt::Key_W), &QWidget::close);
     ActFermer->setIcon(QIcon::fromTheme(QStringLiteral("window-close")));
+    ActQuitter = make(QStringLiteral("&Quitter Versalune"), QKeySequence(Qt::CTRL | Qt::Key_Q), &FrmAtelier::quitWanted);
+    ActQuitter->setIcon(QIcon::fromTheme(QStringLiteral("application-exit")));
 
     ActAnnuler = new QAction(themeIcon(this, "edit-undo", QStyle::SP_ArrowBack), QStringLiteral("&Annuler"), this);
     ActAnnuler->setShortcut(QKeySequence::Undo);
@@ -117,7 +119,7 @@ void FrmAtelier::buildActions()
 
     // The editor's own keys (Ctrl+Z, Ctrl+C…) act first where the editor has
     // the focus; the window's actions act from anywhere else in it.
-    addActions({ActNouveau, ActOuvrir, ActEnregistrer, ActEnregistrerSous, ActFermer, ActImprimer, ActExporterPdf,
+    addActions({ActNouveau, ActOuvrir, ActEnregistrer, ActEnregistrerSous, ActFermer, ActQuitter, ActImprimer, ActExporterPdf,
                 ActRechercher, ActRemplacer, ActSuivant, ActPrecedent, ActRime, ActTableVers});
 }
 
@@ -139,6 +141,7 @@ void FrmAtelier::buildMenus()
     MnuFichier->addAction(ActExporterPdf);
     MnuFichier->addSeparator();
     MnuFichier->addAction(ActFermer);
+    MnuFichier->addAction(ActQuitter);
 
     MnuEdition = menuBar()->addMenu(QStringLiteral("É&dition"));
     MnuEdition->setObjectName(QStringLiteral("MnuEdition"));

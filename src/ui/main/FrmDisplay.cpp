@@ -878,7 +878,7 @@ void FrmDisplay::closeEvent(QCloseEvent *event)
     const auto answer = showMessage(QMessageBox::Question,
                                     QStringLiteral("Voulez-vous quitter le dictionnaire      \r\nde rimes ?"),
                                     QMessageBox::Yes | QMessageBox::No);
-    if (answer != QMessageBox::Yes) {
+    if (answer != QMessageBox::Yes || !closeWorkbenches()) {
         event->ignore();
         return;
     }

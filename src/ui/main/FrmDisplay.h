@@ -145,6 +145,9 @@ private:
     void buildHiddenHelpers();
     // The poem workbench's button, in the title strip left of its pictures.
     void buildAtelierLinks();
+    // Closes every workbench, each asking about its unsaved poem; false when
+    // the poet keeps one open.
+    bool closeWorkbenches();
     void showPoemMenu(int list, const QPoint &position);
     // The layouts of the window, the frame lines over it, its first size.
     void assembleLayout();

@@ -45,6 +45,24 @@ void FrmDisplay::connectAtelier(FrmAtelier *atelier)
                 m_poemAsker = atelier;
                 searchForPoem(word, genre, syllables);
             });
+    // Quitting from a workbench asks here, where the program's own exit is.
+    connect(atelier, &FrmAtelier::quitWanted, this, [this] {
+        show();
+        raise();
+        activateWindow();
+        CmdQuitte->click();
+    });
+}
+
+bool FrmDisplay::closeWorkbenches()
+{
+    // Each poem still unsaved is asked about; a poet's « Annuler » keeps the
+    // program running.
+    for (FrmAtelier *atelier : FrmAtelier::openWindows()) {
+        if (!atelier->close())
+            return false;
+    }
+    return true;
 }
 
 void FrmDisplay::searchForPoem(const QString &word, const QString &genre, int syllables)
