@@ -177,7 +177,7 @@ int main(int argc, char *argv[])
         // The main window closes the loading window and shows itself.
         mainWindow = std::make_unique<FrmDisplay>(data, loading);
         QObject::connect(mainWindow.get(), &FrmDisplay::endRequested, &app, [] { QCoreApplication::exit(0); });
-        // Definitions, couplets of the classics and the theme, beside it.
+        // Definitions, couplets of the classics and the theme, in a column of it.
         MeaningPanel::attachTo(mainWindow.get());
         // The workbenches come over the main window once it shows itself.
         new OnFirstShow(mainWindow.get(), [window = mainWindow.get()] {

@@ -3,6 +3,7 @@
 #include "CaptionFit.h"
 #include "lexicon/AppGlobals.h"
 #include "ui/main/FrmDisplay.h"
+#include "ui/main/MeaningPanel.h"
 #include "ui/windows/FirstStart.h"
 #include "ui/windows/FrmOrtho.h"
 #include "ui/windows/FrmZErr.h"
@@ -119,7 +120,11 @@ void TestLayoutsFit::windowsAtLargerFonts()
     QWidget main;
     QPlainTextEdit editor;
     const QMap<QString, Maker> makers {
-        {QStringLiteral("principale"), [](QWidget *) { return std::make_unique<FrmDisplay>(data); }},
+        {QStringLiteral("principale"), [](QWidget *) {
+             auto window = std::make_unique<FrmDisplay>(data);
+             MeaningPanel::attachTo(window.get());
+             return window;
+         }},
         {QStringLiteral("vérification"), [](QWidget *m) { return std::make_unique<FrmOrtho>(m, noData); }},
         {QStringLiteral("erreur"), [](QWidget *) {
              auto window = std::make_unique<FrmZErr>(InternalErrorReport::instance());

@@ -1,4 +1,4 @@
-// "Sens et usage" beside the main window: the definitions of the searched and
+// "Sens et usage" in the main window: the definitions of the searched and
 // the selected word, the classics' couplets, the marks in the result lists,
 // the theme's order, and the whole article with or without the dictionary.
 #include "FrmDisplayFixture.h"
@@ -43,6 +43,9 @@ private slots:
         MeaningPanel *panel = searchWithPanel(f, QStringLiteral("porte"));
         QVERIFY(panel);
         QVERIFY(panel->isVisible());
+        // A column of the main window, right of its lists, not a window of its own.
+        QVERIFY(!panel->isWindow());
+        QVERIFY(panel->geometry().left() >= f.window->Lst[3]->geometry().right());
         QVERIFY(panel->TxtDefinition->toPlainText().contains(QStringLiteral("(por-t') s. f.")));
         QVERIFY(panel->LblClassiques->text().contains(QStringLiteral("\u00AB porte \u00BB")));
         QCOMPARE(panel->LstClassiques->count(), CoupletStore::shipped().lookup(QStringLiteral("porte")).size());

@@ -698,12 +698,21 @@ void FrmDisplay::assembleLayout()
     }
     results->setRowStretch(2, 1);
 
+    // The details over the lists; a side panel may come beside them
+    // (addSidePanel).
+    auto *detailsAndLists = new QVBoxLayout;
+    detailsAndLists->setSpacing(8);
+    detailsAndLists->addWidget(PicAffichage);
+    detailsAndLists->addLayout(results, 1);
+    m_contentRow = new QHBoxLayout;
+    m_contentRow->setSpacing(kColumnGap + 3);
+    m_contentRow->addLayout(detailsAndLists, 3);
+
     auto *body = new QVBoxLayout;
     body->setContentsMargins(8, 8, 8, 8);
     body->setSpacing(8);
     body->addLayout(buttons);
-    body->addWidget(PicAffichage);
-    body->addLayout(results, 1);
+    body->addLayout(m_contentRow, 1);
 
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);

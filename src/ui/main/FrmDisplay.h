@@ -23,6 +23,7 @@
 
 class QCheckBox;
 class QGridLayout;
+class QHBoxLayout;
 class QSizeGrip;
 class QComboBox;
 class QFrame;
@@ -77,6 +78,9 @@ public:
     // The size kept in the options file: the size restored to, when enlarged.
     MainWindowSize windowSize() const;
     QSize designSize() const { return m_designSize; }
+    // A column beside the details and the lists, to their right; the window
+    // widens by it (the lists narrow instead on a screen too small).
+    void addSidePanel(QWidget *panel);
 
     // Interval between the stages of a search, in ms; none when the user
     // wants the results at once (preference resultsAtOnce).
@@ -330,6 +334,7 @@ private:
     QPointer<FrmAtelier> m_poemAsker;
     QString m_categoryCode;
     QSize m_designSize;
+    QHBoxLayout *m_contentRow = nullptr;
     QRect m_normalGeometry;
     bool m_maximised = false;
     QSizeGrip *m_sizeGrip = nullptr;

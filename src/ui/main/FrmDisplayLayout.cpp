@@ -109,6 +109,27 @@ void FrmDisplay::fitListsToScreen()
     layout()->activate();
 }
 
+void FrmDisplay::addSidePanel(QWidget *panel)
+{
+    m_contentRow->addWidget(panel, 1);
+    // Shown now, not when the layout gets round to it: its room is measured below.
+    panel->show();
+    layout()->activate();
+    // On a screen too narrow for both, the lists give up width first.
+    const QRect area = screenArea(this);
+    const int excess = layout()->totalMinimumSize().width() - area.width();
+    if (excess > 0) {
+        for (int i = 1; i <= 3; ++i)
+            Lst[i]->setMinimumWidth(std::max(kSmallestColumnWidth, kColumnWidth - (excess + 2) / 3));
+        layout()->activate();
+    }
+    m_designSize = layout()->totalMinimumSize().expandedTo(QSize(kWidth + 1, 0));
+    setMinimumSize(m_designSize);
+    resize(size().expandedTo(m_designSize));
+    move(area.x() + std::max(0, (area.width() - width()) / 2), y());
+    layOut();
+}
+
 void FrmDisplay::fitWordFont()
 {
     if (LblMot)

@@ -11,7 +11,7 @@ inline constexpr int kStripHeight = 30;
 inline constexpr int kButtonHeight = 26, kButtonGap = 8, kButtonCount = 7;
 inline constexpr int kDetailsHeight = 60;
 inline constexpr int kListHeight = 222, kSmallestListHeight = 90;
-inline constexpr int kColumnWidth = 250;
+inline constexpr int kColumnWidth = 250, kSmallestColumnWidth = 170;
 inline constexpr int kColumnGap = 7;
 inline constexpr int kGroupTop = 8, kGroupBottom = 240;
 // The workbench's button in the title strip, and its gap to the pictures.

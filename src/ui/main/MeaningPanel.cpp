@@ -10,12 +10,10 @@
 #include "ui/main/ResultListMarks.h"
 #include "ui/main/WordDetails.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QSet>
 #include <QTextBrowser>
 #include <QTimer>
@@ -23,7 +21,7 @@
 
 namespace {
 constexpr int ThemeDelayMs = 300;
-constexpr int NarrowestWidth = 300;
+constexpr int NarrowestWidth = 230;
 
 QString definitionsHtml(const QString &word)
 {
@@ -41,25 +39,28 @@ QString definitionsHtml(const QString &word)
 
 void MeaningPanel::attachTo(FrmDisplay *window)
 {
-    QObject::connect(window, &FrmDisplay::stageRan, window, [window](const QString &stage) {
-        if (stage != QLatin1String("TimFinR"))
-            return;
-        auto *panel = window->findChild<MeaningPanel *>(QString(), Qt::FindDirectChildrenOnly);
-        if (!panel)
-            panel = new MeaningPanel(window);
-        panel->searchFinished();
+    auto *panel = new MeaningPanel(window);
+    window->addSidePanel(panel);
+    QObject::connect(window, &FrmDisplay::stageRan, panel, [panel](const QString &stage) {
+        if (stage == QLatin1String("TimFinR"))
+            panel->searchFinished();
     });
 }
 
 MeaningPanel::MeaningPanel(FrmDisplay *window)
-    : QWidget(window, Qt::Tool)
+    : QWidget(window)
     , m_window(window)
 {
     setObjectName(QStringLiteral("FrmSens"));
-    // It shows beside the main window without taking the typing away from it.
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    setWindowTitle(QStringLiteral("Sens et usage"));
+    setAccessibleName(QStringLiteral("Sens et usage"));
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+
+    auto *title = new QLabel(QStringLiteral("Sens et usage"), this);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
 
     auto *themeCaption = new QLabel(QStringLiteral("Th\u00E8me :"), this);
     TxtTheme = new QLineEdit(this);
@@ -74,6 +75,9 @@ MeaningPanel::MeaningPanel(FrmDisplay *window)
     TxtDefinition->setObjectName(QStringLiteral("TxtDefinition"));
     TxtDefinition->setAccessibleName(QStringLiteral("D\u00E9finition"));
     TxtDefinition->setOpenLinks(false);
+    TxtDefinition->setPlaceholderText(
+        QStringLiteral("D\u00E9finition du mot cherch\u00E9 ou choisi."));
+    definitionCaption->setBuddy(TxtDefinition);
 
     CmdArticle = new QPushButton(QStringLiteral("Article complet\u2026"), this);
     CmdArticle->setObjectName(QStringLiteral("CmdArticle"));
@@ -91,6 +95,7 @@ MeaningPanel::MeaningPanel(FrmDisplay *window)
     LstClassiques->setWordWrap(true);
     LblClassiques->setBuddy(LstClassiques);
 
+    layout->addWidget(title);
     layout->addWidget(themeCaption);
     layout->addWidget(TxtTheme);
     layout->addWidget(definitionCaption);
@@ -107,39 +112,20 @@ MeaningPanel::MeaningPanel(FrmDisplay *window)
     connect(CmdArticle, &QPushButton::clicked, this, &MeaningPanel::openArticle);
     for (int list = 1; list <= 3; ++list)
         connect(window->Lst[list], &QListWidget::itemSelectionChanged, this, &MeaningPanel::selectionChanged);
-    resize(420, 560);
+    setMinimumWidth(NarrowestWidth);
+
+    // Tab goes from the lists through the panel, then on to the details' buttons.
+    QWidget::setTabOrder(window->Lst[3], TxtTheme);
+    QWidget::setTabOrder(TxtTheme, TxtDefinition);
+    QWidget::setTabOrder(TxtDefinition, CmdArticle);
+    QWidget::setTabOrder(CmdArticle, LstClassiques);
 }
 
 MeaningPanel::~MeaningPanel() = default;
 
-void MeaningPanel::placeBesideWindow()
-{
-    const QScreen *screen = m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
-    const QRect main = m_window->frameGeometry();
-    constexpr int gap = 8;
-    const int rightRoom = area.right() - main.right() - gap;
-    const int leftRoom = main.left() - area.left() - gap;
-    // Beside the main window where there is room, narrowed to it if need be;
-    // over its edge at the screen's right when there is none.
-    int x = area.right() - width();
-    if (rightRoom >= NarrowestWidth) {
-        resize(std::min(width(), rightRoom), height());
-        x = main.right() + gap;
-    } else if (leftRoom >= NarrowestWidth) {
-        resize(std::min(width(), leftRoom), height());
-        x = main.left() - gap - width();
-    }
-    move(std::max(area.left(), x), std::clamp(main.top(), area.top(), std::max(area.top(), area.bottom() - height())));
-}
-
 void MeaningPanel::searchFinished()
 {
     m_searched = m_window->searchedWord().trimmed();
-    if (!isVisible()) {
-        placeBesideWindow();
-        show();
-    }
     showWords(m_searched, QString());
     markLists();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-// "Sens et usage": a small window beside the main window with the poem's
-// theme ("Thème"), the definition of the searched word and of the selected
-// result, a button that opens the dictionary's whole article when its
-// package is installed, and the couplets the classics made with the word
-// ("Chez les classiques"). It marks the result lists (ResultListMarks). The
+// "Sens et usage": a column of the main window, right of the word details
+// and the result lists, with the poem's theme ("Thème"), the definition of
+// the searched word and of the selected result, a button that opens the
+// dictionary's whole article when its package is installed, and the couplets
+// the classics made with the word ("Chez les classiques"). It marks the result lists (ResultListMarks). The
 // meaning data is read when the first search ends, not at start-up.
 #include <QPointer>
 #include <QString>
@@ -25,7 +25,8 @@ class QTimer;
 class MeaningPanel : public QWidget {
     Q_OBJECT
 public:
-    // The panel of a main window: made on the window's first search.
+    // The panel of a main window, put in its place there; its data is read
+    // when a search first asks for it.
     static void attachTo(FrmDisplay *window);
 
     explicit MeaningPanel(FrmDisplay *window);
@@ -51,7 +52,6 @@ public slots:
 private:
     void showWords(const QString &searched, const QString &selected);
     void markLists();
-    void placeBesideWindow();
 
     FrmDisplay *m_window;
     QString m_searched;
