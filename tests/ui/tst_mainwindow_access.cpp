@@ -8,6 +8,7 @@
 #include "ui/common/WindowChrome.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -62,6 +63,19 @@ void TstMainWindowAccess::pictureButtonsAreNamedInFrench()
     QCOMPARE(name(w.ChkOrtho), QStringLiteral("Vérifier automatiquement l'orthographe du mot"));
     QCOMPARE(QAccessible::queryAccessibleInterface(w.CmdAp)->text(QAccessible::Description),
              QStringLiteral("À propos de Versalune"));
+
+    // A drop-down list: read by its label, its choice as its value, its list
+    // still there to be opened.
+    w.CboSyl->setCurrentIndex(0);
+    QAccessibleInterface *syllables = QAccessible::queryAccessibleInterface(w.CboSyl);
+    QCOMPARE(syllables->role(), QAccessible::ComboBox);
+    QCOMPARE(syllables->text(QAccessible::Name), QStringLiteral("Nombre de syllabes"));
+    QCOMPARE(syllables->text(QAccessible::Value), w.CboSyl->currentText());
+    QCOMPARE(name(w.CboType), QStringLiteral("Catégorie du mot"));
+    QCOMPARE(name(w.CboGenre), QStringLiteral("Genre de la rime"));
+    QCOMPARE(syllables->childCount(), 1);
+    QCOMPARE(syllables->child(0)->object(), w.CboSyl->view());
+    QVERIFY(syllables->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
 }
 
 void TstMainWindowAccess::keysReachHelpAndQuit()

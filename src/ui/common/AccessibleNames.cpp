@@ -2,7 +2,10 @@
 #include "ui/common/WindowChrome.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -56,17 +59,84 @@ public:
     }
 };
 
-QAccessibleInterface *pictureButtonFactory(const QString &className, QObject *object)
+// A drop-down list read by its label, its choice as its value. Qt's own
+// reads the choice as the name on Unix ("Toutes"), which says nothing of
+// what is being chosen.
+class LabelledComboBoxAccessible : public QAccessibleWidget {
+public:
+    explicit LabelledComboBoxAccessible(QComboBox *box)
+        : QAccessibleWidget(box, QAccessible::ComboBox)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return box()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+
+    // The list that drops down, and the typing field of an editable one.
+    int childCount() const override { return box()->lineEdit() ? 2 : 1; }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(box()->view());
+        if (index == 1 && box()->lineEdit())
+            return QAccessible::queryAccessibleInterface(box()->lineEdit());
+        return nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child)
+            return -1;
+        if (child->object() == box()->view())
+            return 0;
+        if (box()->lineEdit() && child->object() == box()->lineEdit())
+            return 1;
+        return -1;
+    }
+
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
+    QStringList actionNames() const override
+    {
+        return QStringList {showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &actionName) override
+    {
+        if (actionName != showMenuAction() && actionName != pressAction()) {
+            QAccessibleWidget::doAction(actionName);
+            return;
+        }
+        if (box()->view()->isVisible())
+            box()->hidePopup();
+        else
+            box()->showPopup();
+    }
+
+private:
+    QComboBox *box() const { return static_cast<QComboBox *>(widget()); }
+};
+
+QAccessibleInterface *controlFactory(const QString &className, QObject *object)
 {
     Q_UNUSED(className);
     if (auto *picture = qobject_cast<HoverPicture *>(object))
         return new PictureButtonAccessible(picture);
+    // Only a named list: the others keep Qt's reading.
+    if (auto *box = qobject_cast<QComboBox *>(object); box && !box->accessibleName().isEmpty())
+        return new LabelledComboBoxAccessible(box);
     return nullptr;
 }
 } // namespace
 
 void NameControlsFromTheirTexts(QWidget *root)
 {
+    RegisterAccessibleControls();
     for (QWidget *w : root->findChildren<QWidget *>()) {
         if (!isControl(w))
             continue;
@@ -85,10 +155,10 @@ void NameControlsFromTheirTexts(QWidget *root)
     }
 }
 
-void RegisterPictureButtonsForScreenReaders()
+void RegisterAccessibleControls()
 {
     static const bool installed = [] {
-        QAccessible::installFactory(pictureButtonFactory);
+        QAccessible::installFactory(controlFactory);
         return true;
     }();
     Q_UNUSED(installed);

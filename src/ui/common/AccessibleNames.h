@@ -12,5 +12,6 @@ class QWidget;
 void NameControlsFromTheirTexts(QWidget *root);
 
 // The picture buttons (HoverPicture) are read as buttons that can be
-// pressed, not as pictures. Installed once; every window may call it.
-void RegisterPictureButtonsForScreenReaders();
+// pressed, not as pictures; a named drop-down list by its name, its choice as
+// its value. Installed once; every window may call it.
+void RegisterAccessibleControls();

@@ -120,7 +120,7 @@ HoverPicture::HoverPicture(const QPixmap &normal, const QPixmap &highlighted, QW
     setPixmap(m_normal);
     setFixedSize(m_normal.deviceIndependentSize().toSize());
     setCursor(Qt::PointingHandCursor);
-    RegisterPictureButtonsForScreenReaders();
+    RegisterAccessibleControls();
 }
 
 void HoverPicture::setPictures(const QPixmap &normal, const QPixmap &highlighted)
