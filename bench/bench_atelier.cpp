@@ -2,11 +2,9 @@
 // 2,000- and a 20,000-line poem, from the key to the repainted lines and
 // band (offscreen), each keystroke timed on its own so that the median and
 // the 90th percentile can be told; the figures the window keeps, per line.
-#include "lexicon/DataItems.h"
-#include "lexicon/LexiconData.h"
+#include "BenchPoems.h"
 #include "ui/atelier/FrmAtelier.h"
 #include "ui/atelier/PoemScansion.h"
-#include "verse/VerseLexicon.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -17,44 +15,16 @@
 
 #include <algorithm>
 #include <chrono>
-#include <malloc.h>
 #include <memory>
 #include <vector>
 
 namespace {
+using BenchPoems::heapInUse;
+using BenchPoems::variedPoem;
+
 void loadWords()
 {
-    WordList &words = LexiconData::instance().words;
-    if (words.recordCount() == 0) {
-        words.readLines(DataItems::read(DataItems::WordListType, DataItems::WordListId));
-        words.cutLines();
-    }
-    VerseLexicon::shipped(); // its index of the list is made once, before anything is measured
-}
-
-// The varied poem of the verse benchmark: three stanzas in turn.
-QStringList variedPoem(int lines)
-{
-    const QStringList stanzas[] = {
-        {QStringLiteral("Demain, d\u00E8s l'aube, \u00E0 l'heure o\u00F9 blanchit la campagne,"),
-         QStringLiteral("Je partirai. Vois-tu, je sais que tu m'attends."),
-         QStringLiteral("J'irai par la for\u00EAt, j'irai par la montagne."),
-         QStringLiteral("Je ne puis demeurer loin de toi plus longtemps.")},
-        {QStringLiteral("Quand vous serez bien vieille, au soir, \u00E0 la chandelle,"),
-         QStringLiteral("Assise aupr\u00E8s du feu, d\u00E9vidant et filant,"),
-         QStringLiteral("Direz, chantant mes vers, en vous \u00E9merveillant :"),
-         QStringLiteral("Ronsard me c\u00E9l\u00E9brait du temps que j'\u00E9tais belle.")},
-        {QStringLiteral("Souvent, pour s'amuser, les hommes d'\u00E9quipage"),
-         QStringLiteral("Prennent des albatros, vastes oiseaux des mers,"),
-         QStringLiteral("Qui suivent, indolents compagnons de voyage,"),
-         QStringLiteral("Le navire glissant sur les gouffres amers.")},
-    };
-    QStringList out;
-    for (int k = 0; out.size() < lines; ++k) {
-        out += stanzas[k % 3];
-        out += QString();
-    }
-    return out.mid(0, lines);
+    BenchPoems::shippedLexicon();
 }
 
 double quantile(std::vector<double> values, double q)
@@ -63,13 +33,6 @@ double quantile(std::vector<double> values, double q)
     return values.empty() ? 0.0 : values[std::size_t(q * double(values.size() - 1) + 0.5)];
 }
 
-// Bytes the allocator holds, the large blocks it maps on their own (a
-// poem's array of lines) included.
-std::size_t heapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
 } // namespace
 
 // A letter typed at the end of line 1,000's middle word, then taken back:

@@ -60,6 +60,7 @@ void TstMainWindowAccess::pictureButtonsAreNamedInFrench()
     QVERIFY(name(w.ImgAide[0]).startsWith(QStringLiteral("Aide : Rime riche")));
     QCOMPARE(name(w.T1), QStringLiteral("Mot à chercher"));
     QCOMPARE(name(w.Lst[2]), QStringLiteral("Rimes pauvres ou suffisantes"));
+    QCOMPARE(name(w.Chk2), QStringLiteral("Chercher la rime pauvre ou suffisante"));
     QCOMPARE(name(w.ChkOrtho), QStringLiteral("Vérifier automatiquement l'orthographe du mot"));
     QCOMPARE(QAccessible::queryAccessibleInterface(w.CmdAp)->text(QAccessible::Description),
              QStringLiteral("À propos de Versalune"));

@@ -23,11 +23,13 @@ void describe(QWidget *control, const QString &name, const QString &description 
         control->setAccessibleDescription(description);
 }
 
-// A caption as read aloud: single blanks, no trailing colon or full stop.
+// A caption as read aloud: single blanks, no trailing colon or full stop,
+// the shortened word of a caption said whole.
 QString spoken(QString caption)
 {
     caption = caption.remove(QLatin1Char('&')).simplified();
     caption.replace(QStringLiteral("l ' "), QStringLiteral("l'"));
+    caption.replace(QStringLiteral("suffis."), QStringLiteral("suffisante"));
     while (caption.endsWith(QLatin1Char(':')) || caption.endsWith(QLatin1Char('.')))
         caption.chop(1);
     return caption.trimmed();
