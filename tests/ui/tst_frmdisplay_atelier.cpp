@@ -25,6 +25,15 @@ namespace {
 const QString kPoem = QStringLiteral("Il faut tenter de vivre\nLe vent se lève ici\n"
                                      "Le livre qui nous livre\nOuvre donc la porte");
 
+// A main window with a workbench linked to it.
+struct LinkedWorkbench {
+    FrmDisplayFixture f;
+    FrmDisplay &w = f.open();
+    QTemporaryDir recovery;
+    FrmAtelier atelier {recovery.path()};
+    LinkedWorkbench() { w.connectAtelier(&atelier); }
+};
+
 void putCursorOnLine(FrmAtelier &atelier, int line)
 {
     QTextCursor cursor(atelier.TxtPoeme->document()->findBlockByNumber(line));
@@ -34,11 +43,9 @@ void putCursorOnLine(FrmAtelier &atelier, int line)
 
 void TestFrmDisplayAtelier::searchCarriesGenreAndSyllables()
 {
-    FrmDisplayFixture f;
-    FrmDisplay &w = f.open();
-    QTemporaryDir recovery;
-    FrmAtelier atelier(recovery.path());
-    w.connectAtelier(&atelier);
+    LinkedWorkbench linked;
+    FrmDisplay &w = linked.w;
+    FrmAtelier &atelier = linked.atelier;
     atelier.TxtPoeme->setPlainText(kPoem);
     QCOMPARE(atelier.scansion().metre(), 6);
     QCOMPARE(atelier.scansion().figures(3).syllables, 5);
@@ -66,11 +73,9 @@ void TestFrmDisplayAtelier::searchCarriesGenreAndSyllables()
 
 void TestFrmDisplayAtelier::chosenWordReplacesTheLastWord()
 {
-    FrmDisplayFixture f;
-    FrmDisplay &w = f.open();
-    QTemporaryDir recovery;
-    FrmAtelier atelier(recovery.path());
-    w.connectAtelier(&atelier);
+    LinkedWorkbench linked;
+    FrmDisplay &w = linked.w;
+    FrmAtelier &atelier = linked.atelier;
     atelier.TxtPoeme->setPlainText(kPoem);
     putCursorOnLine(atelier, 3);
     QSignalSpy finished(&w, &FrmDisplay::searchFinished);
@@ -95,11 +100,10 @@ void TestFrmDisplayAtelier::chosenWordReplacesTheLastWord()
 
 void TestFrmDisplayAtelier::typedSearchOffersNoReplacement()
 {
-    FrmDisplayFixture f;
-    FrmDisplay &w = f.open();
-    QTemporaryDir recovery;
-    FrmAtelier atelier(recovery.path());
-    w.connectAtelier(&atelier);
+    LinkedWorkbench linked;
+    FrmDisplayFixture &f = linked.f;
+    FrmDisplay &w = linked.w;
+    FrmAtelier &atelier = linked.atelier;
     atelier.TxtPoeme->setPlainText(kPoem);
     putCursorOnLine(atelier, 3);
     atelier.searchRhymeForCurrentLine();
@@ -116,11 +120,10 @@ void TestFrmDisplayAtelier::typedSearchOffersNoReplacement()
 
 void TestFrmDisplayAtelier::quittingAsksEveryUnsavedPoemFirst()
 {
-    FrmDisplayFixture f;
-    FrmDisplay &w = f.open();
-    QTemporaryDir recovery;
-    FrmAtelier atelier(recovery.path());
-    w.connectAtelier(&atelier);
+    LinkedWorkbench linked;
+    FrmDisplayFixture &f = linked.f;
+    FrmDisplay &w = linked.w;
+    FrmAtelier &atelier = linked.atelier;
     atelier.show();
     atelier.TxtPoeme->insertPlainText(kPoem);
     QStringList asked;
