@@ -22,6 +22,16 @@ QStringList wordsOf(const QListWidget *list)
     return words;
 }
 
+// The control Tab goes to from this one.
+QWidget *nextByTab(QWidget *from)
+{
+    for (QWidget *next = from->nextInFocusChain(); next != from; next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisible() && next->isEnabled())
+            return next;
+    }
+    return nullptr;
+}
+
 MeaningPanel *searchWithPanel(FrmDisplayFixture &f, const QString &word)
 {
     FrmDisplay &w = f.open();
@@ -46,6 +56,11 @@ private slots:
         // A column of the main window, right of its lists, not a window of its own.
         QVERIFY(!panel->isWindow());
         QVERIFY(panel->geometry().left() >= f.window->Lst[3]->geometry().right());
+        // Tab goes from the last list into the panel, and from it on to the details' buttons.
+        QCOMPARE(nextByTab(f.window->Lst[3]), panel->TxtTheme);
+        QCOMPARE(nextByTab(panel->TxtTheme), panel->TxtDefinition);
+        QWidget *after = nextByTab(panel->LstClassiques);
+        QVERIFY(after && after != f.window->T1 && !panel->isAncestorOf(after));
         QVERIFY(panel->TxtDefinition->toPlainText().contains(QStringLiteral("(por-t') s. f.")));
         QVERIFY(panel->LblClassiques->text().contains(QStringLiteral("\u00AB porte \u00BB")));
         QCOMPARE(panel->LstClassiques->count(), CoupletStore::shipped().lookup(QStringLiteral("porte")).size());
