@@ -73,6 +73,7 @@ private slots:
             dark.setColor(QPalette::Base, QColor(25, 25, 28));
             dark.setColor(QPalette::AlternateBase, QColor(50, 50, 54));
             dark.setColor(QPalette::Text, QColor(225, 225, 225));
+            dark.setColor(QPalette::PlaceholderText, QColor(140, 140, 140));
             dark.setColor(QPalette::Button, QColor(55, 55, 60));
             dark.setColor(QPalette::ButtonText, QColor(225, 225, 225));
             QApplication::setPalette(dark);

@@ -60,7 +60,9 @@ void FrmDisplay::layOut()
     // panel, the line under the details.
     Sha1->setGeometry(0, 0, w - 1, h - 1);
     Sha2->setGeometry(2, 2, w - 1 - 4, std::max(1, PicParam->y() - 4));
-    Sha3->setGeometry(0, 0, w - 2, PicAffichage->geometry().bottom() + 4);
+    // The line under the details stops at their right: a side panel stands
+    // beside them.
+    Sha3->setGeometry(0, 0, std::min(w - 2, PicAffichage->geometry().right() + 7), PicAffichage->geometry().bottom() + 4);
 
     if (m_sizeGrip) {
         m_sizeGrip->move(w - 1 - m_sizeGrip->width(), h - 1 - m_sizeGrip->height());
