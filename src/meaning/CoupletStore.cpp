@@ -4,6 +4,19 @@
 
 #include <QSet>
 
+namespace {
+// A line's letters alone, lower case: "Il est, parbleu !" and "Il est parbleu !" alike.
+QString lettersOf(const QString &line)
+{
+    QString letters;
+    letters.reserve(line.size());
+    for (const QChar c : line)
+        if (c.isLetter())
+            letters.append(c.toLower());
+    return letters;
+}
+} // namespace
+
 CoupletStore::CoupletStore(const QByteArray &item)
 {
     for (const QByteArray &line : item.split('\n')) {
@@ -31,10 +44,18 @@ QList<Couplet> CoupletStore::lookup(const QString &form) const
     const QString word = form.trimmed().toLower();
     QList<Couplet> found;
     QHash<QString, int> partnerCount;
+    QSet<QString> seenLines;
     for (const int i : m_byWord.value(word)) {
         Couplet c = m_couplets[size_t(i)];
         if (c.word != word)
             std::swap(c.word, c.partner);
+        // The dictionary quotes some couplets twice, from two editions that
+        // differ by a comma or a word: one line alike is the same couplet.
+        const QString first = c.partner + c.author + lettersOf(c.firstLine);
+        const QString second = c.partner + c.author + lettersOf(c.secondLine);
+        if (seenLines.contains(first) || seenLines.contains(second))
+            continue;
+        seenLines << first << second;
         ++partnerCount[c.partner];
         found.append(c);
     }

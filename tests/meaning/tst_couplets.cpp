@@ -73,9 +73,12 @@ private slots:
                                 "Auront de cris aigus frapp\xC3\xA9 le voisinage\tBoileau\tSatires\n"
                                 "bad line without fields\n"
                                 "voisinage\tramage\tIl est parbleu ! grand jour ; d\xC3\xA9j\xC3\xA0 de leur ramage\t"
-                                "Les coqs ont \xC3\xA9veill\xC3\xA9 tout notre voisinage\tRegnard\tLe Joueur\n";
+                                "Les coqs ont \xC3\xA9veill\xC3\xA9 tout notre voisinage\tRegnard\tLe Joueur\n"
+                                // The same couplet from another edition: shown once.
+                                "voisinage\tramage\tIl est, parbleu ! grand jour ; d\xC3\xA9j\xC3\xA0 de leur ramage\t"
+                                "Les coqs ont r\xC3\xA9veill\xC3\xA9 tout notre voisinage\tRegnard\tLe Joueur\n";
         const CoupletStore store(item);
-        QCOMPARE(store.coupletCount(), 3);
+        QCOMPARE(store.coupletCount(), 4);
         const QList<Couplet> ramage = store.lookup(QStringLiteral("Ramage"));
         QCOMPARE(ramage.size(), 3);
         QCOMPARE(ramage[0].partner, QStringLiteral("voisinage"));   // twice, before plumage once
