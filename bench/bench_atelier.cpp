@@ -33,6 +33,21 @@ double quantile(std::vector<double> values, double q)
     return values.empty() ? 0.0 : values[std::size_t(q * double(values.size() - 1) + 0.5)];
 }
 
+// Runs the step once per iteration, each timed on its own, and reports the
+// median and the 90th percentile of the times.
+template <typename Step>
+void timeEachIteration(benchmark::State &state, Step step)
+{
+    std::vector<double> times;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["median_ms"] = quantile(times, 0.5);
+    state.counters["p90_ms"] = quantile(times, 0.9);
+}
+
 } // namespace
 
 // A letter typed at the end of line 1,000's middle word, then taken back:
@@ -51,17 +66,12 @@ static void BM_WorkbenchKeystroke(benchmark::State &state)
     window.TxtPoeme->setTextCursor(cursor);
     window.TxtPoeme->centerCursor();
     QApplication::processEvents();
-    std::vector<double> times;
     int k = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+    timeEachIteration(state, [&] {
         QTest::keyClick(window.TxtPoeme, k++ % 2 == 0 ? Qt::Key_S : Qt::Key_Backspace);
         window.TxtPoeme->viewport()->repaint();
         window.findChild<QWidget *>(QStringLiteral("PoemGutter"))->repaint();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    state.counters["median_ms"] = quantile(times, 0.5);
-    state.counters["p90_ms"] = quantile(times, 0.9);
+    });
 }
 BENCHMARK(BM_WorkbenchKeystroke)->Arg(2000)->Arg(20000)->Iterations(200)->Unit(benchmark::kMillisecond);
 
@@ -75,20 +85,15 @@ static void BM_ScansionKeystroke(benchmark::State &state)
     scansion.setLines(poem);
     const QString line = poem[1000];
     const QString typed[] = {QString(line).insert(10, QLatin1Char('s')), line, line + QLatin1Char('s'), line};
-    std::vector<double> times;
     int k = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+    timeEachIteration(state, [&] {
         scansion.replaceLines(1000, 1, {typed[k++ % 4]});
         int shown = 0;
         for (int i = 980; i < 1020; ++i)
             shown += scansion.figures(i).syllables;
         benchmark::DoNotOptimize(shown);
         benchmark::DoNotOptimize(scansion.cut(1000));
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    state.counters["median_ms"] = quantile(times, 0.5);
-    state.counters["p90_ms"] = quantile(times, 0.9);
+    });
 }
 BENCHMARK(BM_ScansionKeystroke)->Arg(2000)->Arg(20000)->Iterations(400)->Unit(benchmark::kMillisecond);
 

@@ -12,6 +12,7 @@
 #include "ui/main/PoemWordDefinition.h"
 #include "ui/main/OptionsFile.h"
 #include "ui/common/LookColours.h"
+#include "ui/common/WindowChrome.h"
 #include "ui/atelier/FrmAtelier.h"
 #include "ui/windows/FrmCharge.h"
 
@@ -66,17 +67,6 @@ void applyTestDarkPalette()
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         dark.setColor(QPalette::Disabled, role, QColor(120, 120, 120));
     QApplication::setPalette(dark);
-}
-
-// A later start asked for this copy: its window comes back and takes the focus.
-void bringToFront(QWidget *window)
-{
-    if (!window)
-        return;
-    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
-    window->raise();
-    window->activateWindow();
 }
 
 // Runs an action once, when the watched window is first shown; owned by it.
@@ -185,7 +175,9 @@ int main(int argc, char *argv[])
         });
     });
     QObject::connect(&instance, &SingleInstance::filesRequested, &app, [&](const QStringList &paths) {
-        bringToFront(mainWindow ? static_cast<QWidget *>(mainWindow.get()) : loading);
+        // A later start asked for this copy: its window comes back and takes the focus.
+        if (QWidget *window = mainWindow ? static_cast<QWidget *>(mainWindow.get()) : loading)
+            Chrome::bringForward(window);
         if (mainWindow)
             openPoemFiles(mainWindow.get(), paths);
     });

@@ -2,6 +2,7 @@
 // frame instead of the program's title strip, and the palette's colours
 // instead of the design's.
 #include "FrmDisplayFixture.h"
+#include "support/DarkPalette.h"
 #include "lexicon/AppGlobals.h"
 #include "ui/main/MainWindowLook.h"
 #include "ui/main/OptionsFile.h"
@@ -27,16 +28,7 @@ const QStringList kSixteenLines {
     QStringLiteral("Terminai mots:1"),  QStringLiteral("Nombre sylabb:Toutes"), QStringLiteral("Types de  mot:Toutes"),
     QStringLiteral("Verb conjugué:0")};
 
-QPalette darkPalette()
-{
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(40, 40, 44));
-    dark.setColor(QPalette::WindowText, QColor(220, 220, 220));
-    dark.setColor(QPalette::Base, QColor(25, 25, 28));
-    dark.setColor(QPalette::AlternateBase, QColor(50, 50, 54));
-    dark.setColor(QPalette::Text, QColor(225, 225, 225));
-    return dark;
-}
+using TestSupport::darkPalette;
 
 void setDesktopLook(bool on)
 {

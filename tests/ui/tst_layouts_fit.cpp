@@ -1,6 +1,7 @@
 // Every window at the default and larger fonts (9, 11 and 14 points): no
 // control lies outside its window, and no caption is wider than its control.
 #include "CaptionFit.h"
+#include "support/DarkPalette.h"
 #include "lexicon/AppGlobals.h"
 #include "ui/main/FrmDisplay.h"
 #include "ui/main/MeaningPanel.h"
@@ -67,16 +68,7 @@ private slots:
     {
         // VERSALUNE_GRAB_DARK=1: the desktop look on a dark palette.
         if (!qEnvironmentVariableIsEmpty("VERSALUNE_GRAB_DARK")) {
-            QPalette dark;
-            dark.setColor(QPalette::Window, QColor(40, 40, 44));
-            dark.setColor(QPalette::WindowText, QColor(220, 220, 220));
-            dark.setColor(QPalette::Base, QColor(25, 25, 28));
-            dark.setColor(QPalette::AlternateBase, QColor(50, 50, 54));
-            dark.setColor(QPalette::Text, QColor(225, 225, 225));
-            dark.setColor(QPalette::PlaceholderText, QColor(140, 140, 140));
-            dark.setColor(QPalette::Button, QColor(55, 55, 60));
-            dark.setColor(QPalette::ButtonText, QColor(225, 225, 225));
-            QApplication::setPalette(dark);
+            QApplication::setPalette(TestSupport::darkPalette());
             AppGlobals::instance().preferences.desktopLook = 1;
         }
         m_font = QApplication::font();

@@ -7,6 +7,7 @@
 #include "ui/atelier/PoemGutter.h"
 #include "ui/common/WindowPlaces.h"
 #include "ui/common/AccessibleNames.h"
+#include "ui/common/WindowChrome.h"
 #include "ui/common/WindowParts.h"
 #include "verse/PoemFileName.h"
 
@@ -134,10 +135,7 @@ FrmAtelier *FrmAtelier::windowFor(const QString &path)
 
 void FrmAtelier::bringForward()
 {
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
+    Chrome::bringForward(this);
 }
 
 FrmAtelier *FrmAtelier::openPoem(const QString &path, QStringList *errors)

@@ -68,6 +68,14 @@ void makeDragHandle(QWidget *handle)
     handle->installEventFilter(new DragFilter(handle));
 }
 
+void bringForward(QWidget *window)
+{
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 QPixmap picture(Picture which, bool highlighted)
 {
     QPixmap pixmap = sharpPixmap(17, 17);

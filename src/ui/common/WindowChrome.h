@@ -14,6 +14,9 @@ constexpr int twips(int value) { return value / 15; }
 void makeFrameless(QWidget *window);
 // Dragging handle with the left button moves its window.
 void makeDragHandle(QWidget *handle);
+// The window shown, out of the task bar if minimised, over the others, with
+// the keyboard.
+void bringForward(QWidget *window);
 
 // At least the design's size, and never smaller than what the widget's
 // text needs (a larger font, a longer caption).

@@ -40,7 +40,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QSizeGrip>
 #include <initializer_list>
@@ -750,15 +749,7 @@ void FrmDisplay::placeFrameAndWindow()
     // The smallest size is what the controls need; on a screen too low for
     // it, the lists give up height first.
     fitListsToScreen();
-    m_designSize = layout()->totalMinimumSize().expandedTo(QSize(kWidth + 1, 0));
-    setMinimumSize(m_designSize);
-    resize(m_designSize);
-    layOut();
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.x() + std::max(0, (area.width() - width()) / 2),
-             area.y() + std::max(0, (area.height() - height()) / 3));
-    }
+    takeSmallestSize(QSize());
 }
 
 void FrmDisplay::connectHandlers()

@@ -155,6 +155,10 @@ private:
     void showPoemMenu(int list, const QPoint &position);
     // The layouts of the window, the frame lines over it, its first size.
     void assembleLayout();
+    // The smallest size the layouts allow becomes the window's design size;
+    // the window takes it (or keeps a larger current one), centred.
+    void takeSmallestSize(const QSize &current);
+    void centreOnScreen();
     void placeFrameAndWindow();
     // What the layouts do not place, for the window's current size: the
     // pictures drawn to size, the frame lines, the size grip.

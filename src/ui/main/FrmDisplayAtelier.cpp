@@ -47,9 +47,7 @@ void FrmDisplay::connectAtelier(FrmAtelier *atelier)
             });
     // Quitting from a workbench asks here, where the program's own exit is.
     connect(atelier, &FrmAtelier::quitWanted, this, [this] {
-        show();
-        raise();
-        activateWindow();
+        Chrome::bringForward(this);
         CmdQuitte->click();
     });
 }

@@ -125,11 +125,22 @@ void FrmDisplay::addSidePanel(QWidget *panel)
             Lst[i]->setMinimumWidth(std::max(kSmallestColumnWidth, kColumnWidth - (excess + 2) / 3));
         layout()->activate();
     }
+    takeSmallestSize(size());
+}
+
+void FrmDisplay::takeSmallestSize(const QSize &current)
+{
     m_designSize = layout()->totalMinimumSize().expandedTo(QSize(kWidth + 1, 0));
     setMinimumSize(m_designSize);
-    resize(size().expandedTo(m_designSize));
-    move(area.x() + std::max(0, (area.width() - width()) / 2), y());
+    resize(current.expandedTo(m_designSize));
     layOut();
+    centreOnScreen();
+}
+
+void FrmDisplay::centreOnScreen()
+{
+    const QRect area = screenArea(this);
+    move(area.x() + std::max(0, (area.width() - width()) / 2), area.y() + std::max(0, (area.height() - height()) / 3));
 }
 
 void FrmDisplay::fitWordFont()
@@ -191,8 +202,7 @@ void FrmDisplay::restoreWindowSize(const MainWindowSize &saved)
                                .boundedTo(area.size())
                                .expandedTo(m_designSize);
         resize(size);
-        move(area.x() + std::max(0, (area.width() - width()) / 2),
-             area.y() + std::max(0, (area.height() - height()) / 3));
+        centreOnScreen();
     }
     // Where the user left it, when that still lies on a screen.
     QList<QRect> areas;
