@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTextBrowser>
 
 namespace {
@@ -89,8 +90,17 @@ private slots:
             QCOMPARE(bold, partners.contains(before[i]));
         }
 
+        // The line the poet stands on stays current, and the window is not
+        // told of every line moved.
+        w.Lst[1]->setCurrentRow(0);
+        QListWidgetItem *standing = w.Lst[1]->currentItem();
+        QSignalSpy rowChanges(w.Lst[1], &QListWidget::currentRowChanged);
+        QSignalSpy selectionChanges(w.Lst[1], &QListWidget::itemSelectionChanged);
         panel->TxtTheme->setText(QStringLiteral("mort"));
         panel->applyTheme();
+        QCOMPARE(w.Lst[1]->currentItem(), standing);
+        QCOMPARE(selectionChanges.count(), 0);
+        QVERIFY(rowChanges.count() <= 1);
         const QStringList themed = wordsOf(w.Lst[1]);
         QCOMPARE(themed.first(), QStringLiteral("morte"));
         QVERIFY(w.Lst[1]->item(0)->data(Qt::FontRole).value<QFont>().italic());

@@ -5,6 +5,7 @@
 #include "ui/main/WordDetails.h"
 
 #include <QListWidget>
+#include <QSignalBlocker>
 
 namespace {
 // Where the search put an item, kept across reorderings.
@@ -17,9 +18,15 @@ void apply(QListWidget *list, const QSet<QString> &classical, const ThemeRanking
 {
     QListWidgetItem *current = list->currentItem();
     const bool currentSelected = current && current->isSelected();
+    // The lines only move and the current one is the same at the end: the
+    // window is not told of each line taken (each showed its details again,
+    // and a theme typed over 4,000 rhymes took seconds).
+    const QSignalBlocker quiet(list);
     QList<QListWidgetItem *> items;
-    while (list->count() > 0)
-        items.append(list->takeItem(0));
+    // Taken from the end, so that no line moves up as one above it goes.
+    items.resize(list->count());
+    for (int row = list->count() - 1; row >= 0; --row)
+        items[row] = list->takeItem(row);
     for (int i = 0; i < items.size(); ++i)
         if (!items[i]->data(SearchOrderRole).isValid())
             items[i]->setData(SearchOrderRole, i);
@@ -62,6 +69,9 @@ void apply(QListWidget *list, const QSet<QString> &classical, const ThemeRanking
         list->setCurrentItem(current, currentSelected ? QItemSelectionModel::ClearAndSelect
                                                       : QItemSelectionModel::NoUpdate);
     }
+    // A chosen line stays in sight; otherwise the list shows its new top.
+    if (!currentSelected)
+        list->scrollToTop();
 }
 
 } // namespace ResultListMarks
